@@ -1,0 +1,79 @@
+#pragma once
+
+#include "protocol/result.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the server answers over HTTP. Each decoder checks the whole answer. A status of 400 or more
+// with a JSON object, or a "status" that is not true, is a failure with `refused` set and the
+// server's "message".
+namespace vendaro::protocol {
+
+/// An HTTP answer, free of any HTTP library.
+struct HttpResponse {
+    int status = 200;
+    std::string body = {};
+    std::string_view contentType = "application/json";
+};
+
+struct VersionAnswer {
+    static constexpr int current = 100;
+    static constexpr int updateRequired = 101;
+
+    int code = 0;
+    std::string message;
+};
+
+struct BoardCountry {
+    std::string name;
+    int entryPrice = 0;
+    int onlinePlayers = 0;
+};
+
+/// The answer to a profile fetch, create or update.
+struct Profile {
+    int score = 0;
+    std::string _id;
+    std::string countryFlag;
+    std::string profilePic;
+    std::string name;
+};
+
+/// One line of the leaderboard. Score and rank are shown as they were sent.
+struct RankingRow {
+    std::string score;
+    std::string countryFlag;
+    std::string name;
+    std::string profilePic;
+    std::string rank;
+};
+
+struct Leaderboard {
+    std::vector<RankingRow> rows;
+    std::optional<RankingRow> own;
+};
+
+HttpResponse encodeHttpError(int status, std::string_view message);
+
+HttpResponse encodeVersion(const VersionAnswer& version);
+Result<VersionAnswer> decodeVersion(const HttpResponse& response);
+
+HttpResponse encodeBoardCountries(const std::vector<BoardCountry>& boards);
+Result<std::vector<BoardCountry>> decodeBoardCountries(const HttpResponse& response);
+
+/// No profile means that the server knows no such player.
+HttpResponse encodeProfile(const std::optional<Profile>& profile);
+Result<std::optional<Profile>> decodeProfile(const HttpResponse& response);
+
+HttpResponse encodeLeaderboard(const Leaderboard& leaderboard);
+Result<Leaderboard> decodeLeaderboard(const HttpResponse& response);
+
+HttpResponse encodeRoomAvailable();
+
+/// Nothing when the room can be joined, which any status below 400 says.
+std::optional<Failure> decodeRoomAvailability(const HttpResponse& response);
+
+} // namespace vendaro::protocol
