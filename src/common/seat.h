@@ -58,6 +58,9 @@ private:
 template <class T>
 class PerSeat {
 public:
+    using value_type = T;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
     PerSeat() = default;
     explicit PerSeat(int seatCount, const T& value = T{})
         : values_(static_cast<std::size_t>(seatCount), value)
