@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/widget.h"
+
+namespace vendaro {
+
+class Engine;
+
+/// All that QML knows of the application: the scene to show, the texts, and where input goes.
+class Shell : public QObject {
+    Q_OBJECT
+    STATE(QObject*, scene, Scene, nullptr)
+    STATE(int, language, Language, 0)
+
+public:
+    explicit Shell(Engine& engine) : engine_(engine) {}
+
+    Q_INVOKABLE QString text(int language, const QString& key) const;
+    Q_INVOKABLE void pressBackKey();
+    Q_INVOKABLE void requestClose();
+
+private:
+    Engine& engine_;
+};
+
+} // namespace vendaro

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+namespace vendaro {
+
+/// Draws a sprite as large as fits in `box`: a packaged picture ("Sprites/..."), a flag
+/// ("Sprites/flag/<name>") or a "data:" address. The image is null if there is no such sprite.
+QImage renderSprite(const QString& sprite, QSize box);
+
+/// Serves "image://sprite/<corner radius in pixels>/<tint as AARRGGBB>/<sprite>". Corners and tints
+/// are painted in, because the software renderer has no shader effects.
+class SpriteProvider : public QQuickImageProvider {
+public:
+    SpriteProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+} // namespace vendaro

@@ -1,0 +1,109 @@
+#include "engine/widgets.h"
+
+#include "engine/stage.h"
+
+#include <cmath>
+
+namespace vendaro {
+namespace {
+
+/// Takes a copy, because a handler may replace itself or destroy its control.
+void run(std::function<void()> handler)
+{
+    if (handler)
+        handler();
+}
+
+} // namespace
+
+void Graphic::animate(const QString& resource)
+{
+    setAnimation(resource);
+    setAnimating(true);
+}
+
+bool Image::moveTowards(QPointF target, double distance)
+{
+    const QPointF way = target - position();
+    const double length = std::hypot(way.x(), way.y());
+    const bool arrives = length <= distance;
+    setPosition(arrives ? target : position() + way * (distance / length));
+    return arrives;
+}
+
+Control::Control(const Placement& placement) : Graphic(placement)
+{
+    stage().controls_.push_back(this);
+}
+
+Control::~Control()
+{
+    std::erase(stage().controls_, this);
+}
+
+bool Button::press()
+{
+    if (!isUsable())
+        return false;
+    run(handler_);
+    return true;
+}
+
+void Toggle::onValueChanged(std::function<void()> handler)
+{
+    connect(this, &Toggle::isOnChanged, this, std::move(handler));
+}
+
+bool Toggle::press()
+{
+    if (!isUsable())
+        return false;
+    setIsOn(!isOn());
+    return true;
+}
+
+int Slider::wholeValue() const
+{
+    return static_cast<int>(std::lrint(value_));
+}
+
+void Slider::setRange(double minimum, double maximum)
+{
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    setValue(value_);
+}
+
+void Slider::setValue(double value)
+{
+    value_ = std::clamp(value, minimum_, maximum_);
+    Q_EMIT changed();
+}
+
+bool Slider::drag(double value)
+{
+    if (!isUsable() || std::isnan(value))
+        return false;
+    setValue(value);
+    return true;
+}
+
+bool TextField::edit(const QString& text)
+{
+    if (!isUsable())
+        return false;
+    const std::u32string characters = text.toStdU32String();
+    setText(QString::fromStdU32String(characters.substr(0, limit())));
+    run(edited_);
+    return true;
+}
+
+bool TextField::submit()
+{
+    if (!isUsable())
+        return false;
+    run(submitted_);
+    return true;
+}
+
+} // namespace vendaro

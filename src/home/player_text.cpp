@@ -1,0 +1,53 @@
+#include "home/player_text.h"
+
+#include "common/resource_manager.h"
+#include "engine/engine.h"
+#include "platform/settings.h"
+
+#include <QTextBoundaryFinder>
+
+namespace vendaro {
+
+QString storeNewGuestName(Engine& engine)
+{
+    const QString name = "Guest" + QString::number(engine.random().range(1, 10000));
+    engine.instance<Settings>().setString(ResourceManager::USERNAME, name);
+    return name;
+}
+
+QString shortenName(const QString& name)
+{
+    constexpr int longestWhole = 11;
+    constexpr int kept = 10;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    qsizetype cut = 0;
+    for (int count = 1; characters.toNextBoundary() != -1; ++count) {
+        if (count == kept)
+            cut = characters.position();
+        if (count > longestWhole)
+            return name.left(cut) + "..";
+    }
+    return name;
+}
+
+QString setUserName(Engine& engine, const QString& name)
+{
+    return shortenName(name.isEmpty() ? storeNewGuestName(engine) : name);
+}
+
+QString FormatNumber(int amount)
+{
+    const QString digits = QString::number(amount);
+    if (amount < 1000)
+        return digits;
+
+    const qsizetype groups = (digits.size() - 1) / 3;
+    const qsizetype wholeDigits = digits.size() - 3 * groups;
+    QString decimals = digits.mid(wholeDigits, 3 - wholeDigits);
+    while (decimals.endsWith('0'))
+        decimals.chop(1);
+    return digits.left(wholeDigits) + (decimals.isEmpty() ? "" : '.' + decimals) +
+           "KMB"[groups - 1];
+}
+
+} // namespace vendaro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/settings.h"
+
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+
+namespace vendaro {
+
+/// Stored settings in a JSON file. The file is replaced whole and atomically, off the main thread,
+/// so that a kill at any moment leaves the old or the new one. A file that cannot be read is set
+/// aside under another name, and the settings start empty.
+class SettingsFile : public Settings {
+public:
+    explicit SettingsFile(QString path);
+    ~SettingsFile() override;
+
+    bool flush() override;
+
+private:
+    void changed() override;
+    void startWriting();
+
+    QString path_;
+    QTimer gather_; ///< lets the changes of one frame go out together
+    std::atomic<bool> lastWriteFailed_ = false;
+    QThreadPool writer_;
+};
+
+} // namespace vendaro

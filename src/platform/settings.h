@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vendaro {
+
+/// The stored settings: integers and texts by key. An absent key reads as 0 or as an empty text.
+/// This class keeps them in memory only.
+class Settings {
+public:
+    using Value = std::variant<int, QString>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    explicit Settings(Values values = {}) : values_(std::move(values)) {}
+    virtual ~Settings() = default;
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+    int getInt(std::string_view key) const;
+    QString getString(std::string_view key) const;
+
+    /// Whether the key holds 1.
+    bool isSet(std::string_view key) const { return getInt(key) == 1; }
+
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setString(std::string_view key, const QString& value) { set(key, value); }
+    void remove(std::string_view key);
+
+    /// Returns once everything set so far would survive a kill, and tells whether it would.
+    /// Without this call that takes a moment.
+    virtual bool flush() { return true; }
+
+    const Values& values() const { return values_; }
+
+protected:
+    virtual void changed() {}
+
+private:
+    void set(std::string_view key, Value value);
+
+    Values values_;
+};
+
+} // namespace vendaro

@@ -1,0 +1,98 @@
+#include "support/window/test_window.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace vendaro::test {
+namespace {
+
+QQuickItem* findItem(QQuickItem& item, const QObject* widget)
+{
+    if (!item.isVisible())
+        return nullptr;
+    if (item.property("model").value<QObject*>() == widget)
+        return &item;
+    for (QQuickItem* child : item.childItems())
+        if (QQuickItem* found = findItem(*child, widget))
+            return found;
+    return nullptr;
+}
+
+QPoint pointIn(const QQuickItem& item, double across)
+{
+    return item.mapToScene({item.width() * across, item.height() / 2}).toPoint();
+}
+
+} // namespace
+
+TestWindow::TestWindow(TestDevice& device, QSize size) : window_(device.engine)
+{
+    QObject::connect(&window_.qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            warnings_.append(error.toString());
+    });
+    window().resize(size);
+    window().requestActivate();
+    if (!QTest::qWaitForWindowExposed(&window()))
+        warnings_.append("The window did not appear");
+}
+
+QQuickItem* TestWindow::itemOf(const Widget& widget) const
+{
+    return findItem(*window().contentItem(), &widget);
+}
+
+bool TestWindow::click(const Widget& widget)
+{
+    settle();
+    const QQuickItem* item = itemOf(widget);
+    if (item)
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, pointIn(*item, 0.5));
+    return item != nullptr;
+}
+
+bool TestWindow::drag(const Widget& widget, double from, double to)
+{
+    constexpr int moves = 10;
+    settle();
+    const QQuickItem* item = itemOf(widget);
+    if (!item)
+        return false;
+    const QPoint start = pointIn(*item, from);
+    const QPoint end = pointIn(*item, to);
+    QTest::mousePress(&window(), Qt::LeftButton, {}, start);
+    for (int move = 1; move <= moves; ++move)
+        QTest::mouseMove(&window(), start + (end - start) * move / moves, 1);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, end);
+    return true;
+}
+
+void TestWindow::type(const QString& text)
+{
+    for (QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, QString(character), {});
+}
+
+void TestWindow::pressEscape()
+{
+    QTest::keyClick(&window(), Qt::Key_Escape);
+}
+
+void TestWindow::settle()
+{
+    // Short waits, because a busy machine may spend a long one on a single frame.
+    constexpr int rounds = 10;
+    constexpr int millisecondsEach = 25;
+    window_.syncLanguage();
+    for (int round = 0; round < rounds; ++round)
+        QTest::qWait(millisecondsEach);
+}
+
+QImage TestWindow::grab()
+{
+    settle();
+    return window().grabWindow();
+}
+
+} // namespace vendaro::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/window/game_window.h"
+#include "support/test_device.h"
+
+#include <QImage>
+
+class QQuickItem;
+
+namespace vendaro::test {
+
+/// The real QML in a window over a TestDevice. Game time still passes only when the test says so.
+class TestWindow {
+public:
+    explicit TestWindow(TestDevice& device, QSize size = {720, 1280});
+
+    /// Clicks the middle of the item whose `model` is this widget, with pointer events. Tells
+    /// whether such an item was visible.
+    bool click(const Widget& widget);
+
+    /// Drags across that item from one fraction of its width to another.
+    bool drag(const Widget& widget, double from, double to);
+
+    /// Sends a text as key presses to whatever has the focus.
+    void type(const QString& text);
+    void pressEscape();
+
+    /// Lets fades and layouts finish, which take real time.
+    void settle();
+
+    /// The window once it has settled.
+    QImage grab();
+
+    /// Everything that QML has complained of so far.
+    const QStringList& warnings() const { return warnings_; }
+
+    QQuickItem* itemOf(const Widget& widget) const;
+    QQuickWindow& window() const { return window_.window(); }
+
+private:
+    QStringList warnings_;
+    GameWindow window_;
+};
+
+} // namespace vendaro::test

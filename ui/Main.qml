@@ -1,0 +1,78 @@
+import QtQuick
+import Vendaro
+
+// The window: a portrait canvas, scaled to fit, that shows the engine's scene.
+Window {
+    id: window
+
+    required property var shell
+
+    readonly property var screens: ({
+        splash: "home/SplashScreen.qml",
+        home: "home/HomeScreen.qml",
+        game: "game/GameScreen.qml"
+    })
+
+    function showScene() {
+        if (shell.scene)
+            sceneLoader.setSource(screens[shell.scene.objectName], { view: shell.scene })
+        else
+            sceneLoader.source = ""
+    }
+
+    title: "Vendaro Board"
+    minimumWidth: 270
+    minimumHeight: 480
+    color: Theme.backdropBottom
+
+    onClosing: close => {
+        close.accepted = false
+        shell.requestClose()
+    }
+    Component.onCompleted: {
+        const startHeight = Math.min(1024, Math.round(Screen.desktopAvailableHeight * 0.9))
+        width = startHeight * Theme.canvasWidth / Theme.canvasHeight
+        height = startHeight
+        Texts.shell = shell
+        visible = true
+    }
+
+    Binding {
+        target: Theme
+        property: "pixelScale"
+        value: Math.ceil(canvas.scale * canvas.Screen.devicePixelRatio * 10 - 0.01) / 10
+    }
+
+    Connections {
+        target: window.shell
+        function onSceneChanged() { window.showScene() }
+    }
+
+    Shortcut {
+        sequences: ["Escape", "Back"]
+        autoRepeat: false
+        onActivated: window.shell.pressBackKey()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.backdropTop }
+            GradientStop { position: 1; color: Theme.backdropBottom }
+        }
+    }
+
+    Item {
+        id: canvas
+
+        anchors.centerIn: parent
+        width: Theme.canvasWidth
+        height: Theme.canvasHeight
+        scale: Math.max(0.1, Math.min(window.width / width, window.height / height))
+
+        Loader {
+            id: sceneLoader
+            anchors.fill: parent
+        }
+    }
+}

@@ -1,0 +1,58 @@
+pragma Singleton
+import QtQuick
+
+// Every colour and measure of the game's look. Measures are in pixels of the 720 by 1280 canvas.
+QtObject {
+    readonly property int canvasWidth: 720
+    readonly property int canvasHeight: 1280
+
+    // Screen pixels for each canvas pixel, in steps, so that resizing seldom redraws the pictures.
+    property real pixelScale: 1
+
+    readonly property color backdropTop: "#16456e"
+    readonly property color backdropBottom: "#0e2740"
+    readonly property color scrim: "#c0061220"
+    readonly property color glass: "#1fffffff"
+    readonly property color shade: "#40000000"
+    readonly property color table: "#1b8a7a"
+    readonly property color card: "#fff8ea"
+    readonly property color cardInset: "#f0e6d0"
+    readonly property color ink: "#1d2b3a"
+    readonly property color inkSoft: "#566678"
+    readonly property color white: "#ffffff"
+    readonly property color mist: "#c9dbec"
+    readonly property color gold: "#ffc655"
+
+    readonly property color navy: "#24588c"
+    readonly property color blue: "#1d8de2"
+    readonly property color green: "#21a53a"
+    readonly property color red: "#de392a"
+    readonly property color orange: "#e2603a"
+    readonly property color purple: "#9450b4"
+    readonly property color locked: "#7d8a98"
+
+    readonly property string fontFamily: "Noto Sans"
+    readonly property int textSmall: 20
+    readonly property int textBody: 26
+    readonly property int textLarge: 32
+    readonly property int textTitle: 38
+
+    readonly property int radius: 18
+    readonly property int radiusLarge: 28
+    readonly property int gap: 16
+    readonly property int padding: 28
+    readonly property int buttonHeight: 76
+
+    readonly property int quick: 90
+    readonly property int gentle: 180
+
+    // A widget's tint, or `otherwise` when the game has given it none.
+    function tintOf(widget, otherwise) {
+        return widget && widget.tint.valid ? widget.tint : otherwise
+    }
+
+    // Ink or white, whichever reads better on the background.
+    function textOn(background) {
+        return 0.299 * background.r + 0.587 * background.g + 0.114 * background.b > 0.6 ? ink : white
+    }
+}

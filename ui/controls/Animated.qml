@@ -1,0 +1,20 @@
+import QtQuick
+
+// Plays on `target` the animation that a widget asks for by its resource path.
+Loader {
+    id: player
+
+    required property var widget
+    property Item target: parent
+    readonly property string playing: widget && widget.animating ? widget.animation : ""
+
+    function play() {
+        if (playing)
+            setSource("../" + playing + ".qml", { target: player.target })
+        else
+            source = ""
+    }
+
+    onPlayingChanged: play()
+    Component.onCompleted: if (playing) play()
+}

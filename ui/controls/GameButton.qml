@@ -1,0 +1,63 @@
+import QtQuick
+import Vendaro
+
+// A raised button with a caption, an icon or both. Children go on its face.
+Pressable {
+    id: button
+
+    property string text: model.text
+    property string icon
+    property real iconSize: Math.min(40, height * 0.5)
+    property color color: Theme.blue
+    property int textSize: Theme.textBody
+    property real radius: Theme.radius
+    default property alias content: face.data
+
+    readonly property color faceColor: enabled ? Theme.tintOf(model, color) : Theme.locked
+    readonly property int lip: 6
+
+    implicitWidth: 220
+    implicitHeight: Theme.buttonHeight
+    opacity: enabled ? 1 : 0.6
+
+    data: [
+        Rectangle {
+            y: button.lip
+            width: button.width
+            height: button.height - button.lip
+            radius: button.radius
+            color: Qt.darker(button.faceColor, 1.55)
+        },
+        Rectangle {
+            id: face
+
+            y: button.down ? button.lip - 1 : 0
+            width: button.width
+            height: button.height - button.lip
+            radius: button.radius
+            color: button.faceColor
+
+            Behavior on y { NumberAnimation { duration: Theme.quick } }
+
+            Picture {
+                id: symbol
+
+                x: button.text ? Theme.gap : (parent.width - width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: button.icon ? button.iconSize : 0
+                sprite: button.icon
+            }
+
+            Caption {
+                anchors.fill: parent
+                anchors.margins: 4
+                anchors.leftMargin: button.icon ? symbol.x + symbol.width + 8 : 10
+                anchors.rightMargin: button.icon ? Theme.gap : 10
+                text: button.text
+                size: button.textSize
+                ink: Theme.textOn(button.faceColor)
+                wrapMode: Text.WordWrap
+            }
+        }
+    ]
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Vendaro
+
+// A sprite, drawn sharp at the size it is given. It mirrors an Image if it is given one.
+Image {
+    property var model: null
+    property string sprite: model ? model.sprite : ""
+    property color tint: Theme.tintOf(model, Theme.white)
+    property real radius: 0
+
+    visible: !model || model.shown
+    fillMode: Image.PreserveAspectFit
+    sourceSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
+    source: sprite && width > 0 && height > 0
+            ? ["image://sprite", Math.round(radius * Theme.pixelScale), tint.toString().slice(1),
+               encodeURIComponent(sprite)].join("/")
+            : ""
+    width: 0
+    height: width
+}

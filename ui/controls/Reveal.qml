@@ -1,0 +1,19 @@
+import QtQuick
+import Vendaro
+
+// Shows its one child, fading and scaling it in, while a Panel is shown. The child exists only
+// while it can be seen, and gives the Reveal its size.
+Loader {
+    required property var model
+    default property Component content
+
+    z: model.layer
+    active: model.shown || opacity > 0
+    visible: active
+    enabled: model.shown
+    sourceComponent: content
+    opacity: model.shown ? 1 : 0
+    scale: 0.92 + 0.08 * opacity
+
+    Behavior on opacity { NumberAnimation { duration: Theme.gentle; easing.type: Easing.OutQuad } }
+}
