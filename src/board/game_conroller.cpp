@@ -1,0 +1,153 @@
+#include "board/game_conroller.h"
+
+#include "board/board_view.h"
+#include "board/online_turns.h"
+#include "board/rolling_dice.h"
+#include "board/square_painter.h"
+#include "board/token_layout.h"
+#include "board/token_walk.h"
+#include "game_screen/auction.h"
+#include "game_screen/board_dimming.h"
+#include "game_screen/buy_cards.h"
+#include "game_screen/game_view.h"
+#include "game_screen/money_animation.h"
+#include "game_screen/owner_markers.h"
+#include "game_screen/ui_manager.h"
+#include "transactions/action_bar.h"
+#include "transactions/debt_flow.h"
+#include "transactions/outer_panels.h"
+
+namespace vendaro {
+
+struct GameConroller::Parts {
+    Engine& engine;
+    OnlineTurns onlineTurns{engine};
+    RollingDice dice{engine};
+    TokenLayout layout{engine};
+    TokenWalk walk{engine};
+};
+
+GameConroller::GameConroller(Engine& engine)
+    : GameControllerBase(engine), parts_(new Parts{engine})
+{
+}
+
+GameConroller::~GameConroller() = default;
+
+void GameConroller::start()
+{
+    const uiManager& ui = instance<uiManager>();
+    if (!ui.hasGame())
+        return;
+
+    parts_->walk.standStill();
+    parts_->layout.placeAll();
+    if (ui.isResumed())
+        diceclickCount = settings().getInt(ResourceManager::DICE_CLICKED_COUNT);
+
+    if (isOnline()) {
+        currentTurnIndex = record().Room.currentTurnIndex;
+        parts_->onlineTurns.setDiceTouchEnabledDesabled_onLine(currentTurnIndex);
+        return;
+    }
+
+    SetDiceActiveEnable(currentTurnIndex);
+    if (balance(currentTurnIndex) >= 0)
+        setarrowdisable_exceptcurrentplayer();
+    else if (isComputer(currentTurnIndex))
+        instance<ActionBar>().BottomLayoutLayoutVisibility(); // starts its debt steps
+    else
+        instance<DebtFlow>().DisplayInsufficientLayoutWhenPlayerHasProprty_House();
+}
+
+void GameConroller::PassTurn()
+{
+    voidPendingSteps();
+    instance<OwnerMarkers>().setAllOwnedCities_Token();
+    instance<BoardDimming>().disableBuildAnim();
+    instance<ActionBar>().setActionPanelDisable();
+    diceSideThrown = 0;
+    currentTurnIndex = checkForPlayerStatus(currentTurnIndex);
+
+    playSound(Sound::TurnChange, 0.1);
+    if (!isComputer(currentTurnIndex))
+        vibrate();
+    SetDiceActiveEnable(currentTurnIndex);
+    setarrowdisable_exceptcurrentplayer();
+}
+
+Seat GameConroller::checkForPlayerStatus(Seat seat) const
+{
+    const auto& players = instance<uiManager>()._playerArr;
+    do
+        seat = seat.next(players.size());
+    while (players[seat].status == player_status::BANKRUPT);
+    return seat;
+}
+
+void GameConroller::announceTurn()
+{
+    boardView().lblBankerMessage.setText(nameOf(currentTurnIndex) + text("turn_lbl"));
+    for (Seat seat : seats())
+        boardView().seats[seat].setOnTurn(seat == currentTurnIndex);
+}
+
+void GameConroller::SetDiceActiveEnable(Seat seat)
+{
+    announceTurn();
+    RollingDice& dice = parts_->dice;
+    const bool mayRoll = balance(seat) >= 0;
+    for (Seat other : seats())
+        if (other != seat || !mayRoll)
+            dice.putAway(other);
+
+    if (!mayRoll || screen().doneButton.shown() || screen().bankruptButton.shown())
+        return;
+    dice.present(seat, true);
+    if (isComputer(seat))
+        dice.DiceBtnClicked(seat);
+}
+
+void GameConroller::setarrowdisable_exceptcurrentplayer()
+{
+    for (Seat seat : seats())
+        boardView().seats[seat].turnArrow.setShown(seat == currentTurnIndex && !isComputer(seat));
+}
+
+void GameConroller::setAllLayoutsInvisible()
+{
+    screen().doneButton.hide();
+    for (SeatView& seat : boardView().seats.all())
+        seat.turnArrow.hide();
+
+    instance<ActionBar>().hideHints();
+    instance<ActionBar>().setActionPanelDisable();
+    instance<OuterPanels>().closeAll();
+    instance<MoneyAnimation>().hideNotes();
+    instance<BuyCards>().close();
+    instance<Auction>().setAuctionPanelDesable();
+    screen().PassChaneAuctionPanel.hide();
+    screen().taxPanel.hide();
+    instance<BoardDimming>().disableBuildAnim();
+    instance<BoardDimming>().restore();
+    parts_->onlineTurns.isStopPlayerRunProgress = false;
+}
+
+void GameConroller::setBankPopUpactive(const QString& message, bool isWait)
+{
+    constexpr double wait = 1.5;
+    constexpr double duration = 3;
+
+    BankerBubbleView& bubble = boardView().bankMsgPopUp;
+    bubble.onlineBankerMessage.setText(message);
+    const auto show = [this, &bubble] {
+        bubble.show();
+        after(duration, [&bubble] { bubble.hide(); });
+    };
+    if (isWait)
+        after(wait, show);
+    else
+        show();
+}
+
+} // namespace vendaro

@@ -1,0 +1,113 @@
+#include "board/online_turns.h"
+
+#include "board/board_view.h"
+#include "board/game_conroller.h"
+#include "board/palette.h"
+#include "board/rolling_dice.h"
+#include "game_screen/auction.h"
+#include "game_screen/game_view.h"
+#include "game_screen/online_auction.h"
+#include "game_screen/owner_markers.h"
+#include "game_screen/ui_manager.h"
+#include "online/online_game_playe_script.h"
+#include "transactions/transaction_manager.h"
+
+namespace vendaro {
+namespace {
+
+constexpr QColor timerYellow(255, 235, 4);
+constexpr double warningFill = 0.26;
+constexpr double clearingFill = 0.1;
+constexpr double bankruptPanelTime = 5.5;
+
+} // namespace
+
+void OnlineTurns::setDiceTouchEnabledDesabled_onLine(Seat seat)
+{
+    GameConroller& turns = instance<GameConroller>();
+    turns.isCurrentturnPlayer = getIsCurrentPlayer(seat);
+    turns.announceTurn();
+
+    isPutturnIndicator = true;
+    boardView().seats[seat].turnTimer.setTint(timerYellow);
+    boardView().seats[seat].turnTimer.show();
+
+    for (Seat other : seats()) {
+        boardView().seats[other].turnArrow.setShown(other == seat);
+        if (other != seat)
+            instance<RollingDice>().putAway(other);
+    }
+    instance<RollingDice>().present(seat, turns.isCurrentturnPlayer);
+}
+
+void OnlineTurns::setNextPlayerTurn_onLine(Seat next, const QString& nextPlayerId)
+{
+    GameConroller& turns = instance<GameConroller>();
+    playSound(Sound::TurnChange, 0.1);
+    turns.voidPendingSteps();
+    turns.setAllLayoutsInvisible();
+    instance<OwnerMarkers>().setAllOwnedCities_Token();
+    screen().doneButton.setTransparent(false);
+    screen().bankruptButton.hide();
+
+    turns.diceSideThrown = 0;
+    issetLayout_ = false;
+    isDoneButtonClickedByCurrentPlayer = false;
+    instance<OnlineAuction>().isAutomaticFoldSent = false;
+    instance<OnlineAuction>().isBidTurnAssigned = false;
+    instance<Auction>().isAuction = false;
+    // Done clears this too, but a turn that ran out of time has had no Done.
+    instance<TransactionManager>().isRealPlayerBankrupted = false;
+    resetTimers();
+
+    if (nextPlayerId == record().currentPlayer.player_Id)
+        vibrate();
+    turns.currentTurnIndex = next;
+    setDiceTouchEnabledDesabled_onLine(next);
+}
+
+void OnlineTurns::resetTimers()
+{
+    isPutturnIndicator = false;
+    for (SeatView& seat : boardView().seats.all()) {
+        seat.turnTimer.setFill(1);
+        seat.turnTimer.hide();
+    }
+}
+
+void OnlineTurns::update()
+{
+    if (!isPutturnIndicator || isStopPlayerRunProgress)
+        return;
+
+    SeatView& seat = boardView().seats[seatOnTurn()];
+    const double fill = std::max(0.0, seat.turnTimer.fill() - 0.5 / record().waitTime * engine().deltaTime());
+    seat.turnTimer.setFill(fill);
+
+    const bool isOwnTurn = getIsCurrentPlayer(seatOnTurn());
+    if (fill < warningFill && isOwnTurn)
+        seat.turnTimer.setTint(palette::red);
+    if (fill < clearingFill && !std::exchange(issetLayout_, true)) {
+        seat.die.diceBtn.setInteractable(false);
+        instance<GameConroller>().setAllLayoutsInvisible();
+    }
+    if (fill == 0 && isOwnTurn && !std::exchange(isDoneButtonClickedByCurrentPlayer, true))
+        endTurnOnTimeOut();
+}
+
+void OnlineTurns::endTurnOnTimeOut()
+{
+    instance<GameConroller>().voidPendingSteps();
+    if (balance(seatOnTurn()) >= 0) {
+        OnlineGamePlayeScript(engine()).PassTurnToNextPlayer(true);
+        return;
+    }
+    OnlineGamePlayeScript(engine()).declaredBankrupt();
+    screen().bankruptPanel.show();
+    after(bankruptPanelTime, [this] {
+        screen().bankruptPanel.hide();
+        instance<uiManager>().goToHomeScene();
+    });
+}
+
+} // namespace vendaro

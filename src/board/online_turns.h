@@ -1,0 +1,35 @@
+#pragma once
+
+#include "board/game_controller_base.h"
+
+namespace vendaro {
+
+class Image;
+
+/// The turns of an online game, which the server hands out, and the timer that ends a slow one.
+class OnlineTurns : public GameControllerBase {
+public:
+    using GameControllerBase::GameControllerBase;
+
+    /// Starts the seat's turn: its timer, its arrow, and its die, unlocked only on its own device.
+    void setDiceTouchEnabledDesabled_onLine(Seat seat);
+
+    /// Clears the last turn away and starts the one that the server has named.
+    void setNextPlayerTurn_onLine(Seat next, const QString& nextPlayerId);
+
+    /// Stops the timer, and fills and hides the ring of every seat.
+    void resetTimers();
+
+    bool isPutturnIndicator = false;                 ///< the timer runs
+    bool isStopPlayerRunProgress = false;            ///< but waits for an auction
+    bool isDoneButtonClickedByCurrentPlayer = false; ///< this device has ended its turn
+
+private:
+    void update() override;
+    void endTurnOnTimeOut();
+
+    bool issetLayout_ = false; ///< the screen has been cleared for the end of this turn
+    Slot<OnlineTurns> slot_{engine(), *this};
+};
+
+} // namespace vendaro

@@ -1,0 +1,87 @@
+#include "game_screen/exit_confirmation.h"
+
+#include "game_screen/board_dimming.h"
+#include "game_screen/game_view.h"
+#include "game_screen/messages.h"
+#include "game_screen/ui_manager.h"
+#include "home/advertising.h"
+#include "saved_games/saved_games.h"
+
+namespace vendaro {
+
+ExitConfirmation::ExitConfirmation(Engine& engine) : GameControllerBase(engine)
+{
+    screen().backButton.onClick([this] { onExitBtnclicked(); });
+    screen().ExitPanel.yesButton.onClick([this] { onExit_YesBtnClicked(); });
+    screen().ExitPanel.noButton.onClick([this] { onExit_NoBtnClicked(); });
+}
+
+void ExitConfirmation::update()
+{
+    const uiManager& ui = instance<uiManager>();
+    if (!engine().backKeyDown() || !ui.hasGame() || ui.isGameOver())
+        return;
+    instance<Advertising>().DestroyBannerAd();
+    instance<Advertising>().RequestBannerAdForPopup();
+    onExitBtnclicked();
+}
+
+void ExitConfirmation::onExitBtnclicked()
+{
+    playClick();
+    if (instance<uiManager>().isChatOpen())
+        record().isPanelReset = true;
+    instance<BoardDimming>().dim();
+    instance<BoardDimming>().disableBuildAnim();
+    screen().SmokeParticle.hide();
+
+    const char* question = isOnline()       ? "initialScene_exit_msg"
+                           : hasSaveFailed_ ? "exit_unsaved_msg"
+                                            : "exit_msg";
+    screen().ExitPanel.message.setText(text(question));
+    screen().ExitPanel.show();
+}
+
+void ExitConfirmation::dismiss()
+{
+    if (screen().ExitPanel.shown())
+        onExit_NoBtnClicked();
+}
+
+void ExitConfirmation::onExit_NoBtnClicked()
+{
+    screen().ExitPanel.hide();
+    instance<BoardDimming>().restore();
+    instance<Advertising>().RequestBanner();
+    instance<Advertising>().DestroyCenterBannerAd();
+}
+
+void ExitConfirmation::onExit_YesBtnClicked()
+{
+    if (isOffline()) {
+        leaveOfflineGame();
+        return;
+    }
+    screen().ExitPanel.dialog.hide();
+    screen().ExitPanel.waiting.show();
+    instance<uiManager>().quitRoom();
+    instance<Advertising>().ShowInterstitialAd(AdSlot::Exit);
+    instance<uiManager>().goToHomeScene();
+}
+
+void ExitConfirmation::leaveOfflineGame()
+{
+    // The first failure keeps the player in the game. After it, Yes leaves whether saved or not.
+    if (instance<SavedGames>().saveGameData()) {
+        settings().setInt(ResourceManager::ISGAMESAVED, 1);
+    } else if (!std::exchange(hasSaveFailed_, true)) {
+        onExit_NoBtnClicked();
+        instance<Messages>().displayErrorMsgtoUSer(text("save_failed_lbl"), false);
+        return;
+    }
+    screen().ExitPanel.dialog.hide();
+    screen().ExitPanel.waiting.show();
+    instance<uiManager>().goToHomeScene();
+}
+
+} // namespace vendaro

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board/game_controller_base.h"
+
+namespace vendaro {
+
+/// Asks before a game is left, and saves an offline one.
+class ExitConfirmation : public GameControllerBase {
+public:
+    explicit ExitConfirmation(Engine& engine);
+
+    void onExitBtnclicked();
+
+    /// Closes the confirmation, if it is open, as No would.
+    void dismiss();
+
+private:
+    void update() override;
+    void onExit_YesBtnClicked();
+    void onExit_NoBtnClicked();
+    void leaveOfflineGame();
+
+    bool hasSaveFailed_ = false;
+    Slot<ExitConfirmation> slot_{engine(), *this};
+};
+
+} // namespace vendaro

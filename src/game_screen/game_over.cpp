@@ -1,0 +1,103 @@
+#include "game_screen/game_over.h"
+
+#include "board/board_view.h"
+#include "board/game_conroller.h"
+#include "board/online_turns.h"
+#include "game_screen/board_dimming.h"
+#include "game_screen/exit_confirmation.h"
+#include "game_screen/game_view.h"
+#include "game_screen/ui_manager.h"
+#include "home/advertising.h"
+#include "home/player_text.h"
+
+namespace vendaro {
+
+using namespace ResourceManager;
+
+GameOver::GameOver(Engine& engine) : GameControllerBase(engine)
+{
+    screen().bankruptPanel.backButton.onClick([this] { BackBtnClicked(); });
+    screen().winnerPanel.backButton.onClick([this] { BackBtnClicked(); });
+    screen().winnerPanel.continueButton.onClick([this] { continueGameBtnClicked(); });
+}
+
+void GameOver::showBankruptPanel()
+{
+    endGame();
+    screen().bankruptPanel.show();
+}
+
+void GameOver::renderWinnerLayout(Seat winner)
+{
+    uiManager& ui = instance<uiManager>();
+    WinnerView& panel = screen().winnerPanel;
+    endGame();
+    instance<Advertising>().DestroyCenterBannerAd();
+    ui.quitRoom();
+
+    int row = 0;
+    for (Seat seat : ui._playerArr.seats()) {
+        ui._playerArr[seat].status = seat == winner ? player_status::PLAYING : player_status::BANKRUPT;
+        if (seat == winner)
+            fill(panel.winner, seat, "WINNER");
+        else
+            fill(panel.losers[row++], seat, "LOOSER");
+    }
+    playSound(Sound::Winner);
+    screen().bankruptPanel.hide();
+    screen().reconnectionPanel.hide();
+    panel.show();
+}
+
+void GameOver::endGame()
+{
+    // A finished game cannot be saved, and nothing more happens in it.
+    instance<ExitConfirmation>().dismiss();
+    instance<GameConroller>().voidPendingSteps();
+    instance<GameConroller>().setAllLayoutsInvisible();
+    instance<OnlineTurns>().resetTimers();
+    instance<BoardDimming>().setBankRuptImage_Oppacity();
+    instance<Advertising>().DestroyBannerAd();
+    settings().setInt(ISGAMEOVER, 1);
+    if (isOffline())
+        updateSavedGameFlags();
+}
+
+void GameOver::updateSavedGameFlags()
+{
+    if (GameSelectionType(settings().getInt(GAME_SELECTION_TYPE)) == GameSelectionType::RESUME_GAME)
+        settings().setInt(isAgainstComputer() ? ISCOMPUTERGAMESAVED : ISLOCALGAMESAVED, 0);
+    settings().setInt(isAgainstComputer() ? isVirtualGameFirstLoad : isLocalGameFirstLoad, 1);
+}
+
+bool GameOver::isAgainstComputer() const
+{
+    return gamemode(settings().getInt(GAME_MODE)) == gamemode::VS_COMPUTER_MODE;
+}
+
+void GameOver::fill(ResultRowView& row, Seat seat, const char* result)
+{
+    row.picture.setSprite(boardView().seats[seat].picture.sprite());
+    row.name.setText(nameOf(seat));
+    row.result.setText(result);
+    row.money.setText(FormatNumber(balance(seat)));
+    row.show();
+}
+
+void GameOver::BackBtnClicked()
+{
+    settings().setInt(ISGAMEOVER, 1);
+    if (isOnline())
+        instance<Advertising>().ShowInterstitialAd(AdSlot::Exit);
+    instance<uiManager>().goToHomeScene();
+    if (isOffline())
+        settings().setInt(isAgainstComputer() ? PLAY_COMPUTER_GAME : PLAY_LOCAL_GAME, 0);
+}
+
+void GameOver::continueGameBtnClicked()
+{
+    settings().setInt(GAME_SELECTION_TYPE, static_cast<int>(GameSelectionType::NEW_GAME));
+    instance<uiManager>().goToHomeScene();
+}
+
+} // namespace vendaro

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "board/game_controller_base.h"
+
+namespace vendaro {
+
+struct ResultRowView;
+
+/// The panels that end a game on this device, and the ways home from them.
+class GameOver : public GameControllerBase {
+public:
+    explicit GameOver(Engine& engine);
+
+    /// This device's player is out, while others are still in the game.
+    void showBankruptPanel();
+
+    /// Shows the winner above the other seats, and leaves the room of an online game.
+    void renderWinnerLayout(Seat winner);
+
+private:
+    void endGame();
+    void updateSavedGameFlags();
+    bool isAgainstComputer() const;
+    void fill(ResultRowView& row, Seat seat, const char* result);
+    void BackBtnClicked();
+    void continueGameBtnClicked();
+
+    Slot<GameOver> slot_{engine(), *this};
+};
+
+} // namespace vendaro

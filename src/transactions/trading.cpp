@@ -1,0 +1,201 @@
+#include "transactions/trading.h"
+
+#include "board/board_view.h"
+#include "board/game_conroller.h"
+#include "board/palette.h"
+#include "board/square_painter.h"
+#include "game_screen/board_dimming.h"
+#include "game_screen/buy_cards.h"
+#include "game_screen/done_step.h"
+#include "game_screen/money_animation.h"
+#include "online/online_game_playe_script.h"
+#include "rules/holdings.h"
+#include "rules/transfers.h"
+#include "transactions/outer_panels.h"
+#include "transactions/transaction_view.h"
+
+namespace vendaro {
+namespace {
+
+/// How far above the price an offer must be for a computer to take it.
+constexpr int computersMargin = 150;
+constexpr QColor acceptedGreen(85, 210, 59);
+
+namespace at {
+constexpr double waitingLine = 0.8;
+constexpr double computerAcceptsPerson = 2.5;
+constexpr double doneAfterAccept = 2.8;
+constexpr double doneReturnsAfterDeny = 0.8;
+constexpr double computerDoneAfterDeny = 1.5;
+// Between two computers:
+constexpr double ownerAccepts = 0.5;
+constexpr double noticeShows = 3;
+constexpr double noticeCloses = 4.5;
+} // namespace at
+
+} // namespace
+
+Trading::Trading(Engine& engine) : GameControllerBase(engine)
+{
+    TransactionView& view = panels();
+    view.tradeCityPanel.offerButton.onClick([this] { offerButtonClicked(); });
+    view.tradeCityPanel.cancelButton.onClick([this] { instance<OuterPanels>().transactionOuterPanelCancelClicked(Action::Trade); });
+    view.passChacePanel.passButton.onClick([this] { passChanceBtnClicked(); });
+    view.AcceptOrDenyTradePanel.acceptButton.onClick([this] { AcceptOrDenyBtnClicked(true); });
+    view.AcceptOrDenyTradePanel.denyButton.onClick([this] { AcceptOrDenyBtnClicked(false); });
+    view.VirtualPlayerAcceptTradePanel.acceptButton.hide();
+    view.VirtualPlayerAcceptTradePanel.denyButton.hide();
+}
+
+void Trading::tradeCitySelected(Square square)
+{
+    TradeCardView& card = panels().tradeCityPanel;
+    tradeCityIndex_ = square;
+    instance<SquarePainter>().UnsetHandImage();
+    instance<BuyCards>().fill(card.facts, square);
+    card.tradeSlider.setRange(0, balance(seatOnTurn()));
+    card.tradeSlider.setValue(board()[square].price);
+    card.TradeAccep_denyText.hide();
+    unlockCard(true);
+    panels().tradeOuterPanel.hide();
+    card.show();
+    update();
+}
+
+void Trading::update()
+{
+    TradeCardView& card = panels().tradeCityPanel;
+    if (card.shown())
+        card.offerAmtText.setText(dollars(card.tradeSlider.wholeValue()));
+}
+
+void Trading::unlockCard(bool unlocked)
+{
+    TradeCardView& card = panels().tradeCityPanel;
+    card.tradeSlider.setInteractable(unlocked);
+    card.offerButton.setInteractable(unlocked);
+    card.cancelButton.setInteractable(unlocked);
+}
+
+void Trading::offerButtonClicked()
+{
+    playClick();
+    tradeOfferAmount_ = panels().tradeCityPanel.tradeSlider.wholeValue();
+    if (isOnline())
+        sendOffer();
+    else if (record().isVirtualPlayer)
+        letComputerAnswer();
+    else
+        passDeviceToOwner();
+}
+
+void Trading::sendOffer()
+{
+    OnlineGamePlayeScript(engine()).tradeCity(tradeCityIndex_, tradeOfferAmount_);
+    instance<OuterPanels>().close(Action::Trade); // Done stays away until the answer comes
+    afterInTurn(at::waitingLine, [this] {
+        if (board()[tradeCityIndex_].owner != seatOnTurn())
+            instance<GameConroller>().setBankPopUpactive(nameOf(seatOnTurn()) + " is waiting for Trade response... ", true);
+    });
+}
+
+void Trading::passDeviceToOwner()
+{
+    const Seat owner = *board()[tradeCityIndex_].owner;
+    PassPromptView& prompt = panels().passChacePanel;
+    prompt.title.setText(text("trade_lbl"));
+    prompt.line.setText(text("passchance_lbl1") + nameOf(owner));
+    prompt.token.setSprite(palette::tokenSprite(owner));
+    panels().tradeCityPanel.hide();
+    prompt.show();
+}
+
+void Trading::letComputerAnswer()
+{
+    const vendaro_city& city = board()[tradeCityIndex_];
+    const bool holdsPair = ledger().ownedPropertyCountArray[*city.owner][city.cityColor] == ColorCounts::completePair;
+    const bool accepts = !holdsPair && tradeOfferAmount_ - city.price >= computersMargin;
+
+    Label& answer = panels().tradeCityPanel.TradeAccep_denyText;
+    answer.setText(text(accepts ? "offeraccepted_lbl" : "ownerdeniedoffer_lbl"));
+    answer.setTint(accepts ? acceptedGreen : palette::red);
+    answer.show();
+    if (accepts) {
+        unlockCard(false);
+        afterInTurn(at::computerAcceptsPerson, [this] { AcceptOrDenyBtnClicked(true); });
+    }
+}
+
+void Trading::askOwner(Square square, int amount)
+{
+    tradeCityIndex_ = square;
+    tradeOfferAmount_ = amount;
+    passChanceBtnClicked();
+}
+
+void Trading::passChanceBtnClicked()
+{
+    playClick();
+    panels().passChacePanel.hide();
+    fill(panels().AcceptOrDenyTradePanel, nameOf(seatOnTurn()) + text("wantstobuycity_lbl"));
+    panels().AcceptOrDenyTradePanel.show();
+    instance<BoardDimming>().dim();
+}
+
+void Trading::fill(OfferView& panel, const QString& headline) const
+{
+    panel.headline.setText(headline);
+    panel.picture.setSprite(boardView().squares[tradeCityIndex_].picture.sprite());
+    panel.cityName.setText(text("cityname_lbl") + nameOf(tradeCityIndex_));
+    panel.cityPrice.setText(text("cityprice_lbl") + QString::number(board()[tradeCityIndex_].price));
+    panel.offeredAmount.setText(text("offered_amt_lbl") + dollars(tradeOfferAmount_));
+}
+
+void Trading::AcceptOrDenyBtnClicked(bool accepted)
+{
+    const Seat buyer = seatOnTurn();
+    if (isOnline())
+        OnlineGamePlayeScript(engine()).tradeCityDecision(tradeCityIndex_, tradeOfferAmount_, buyer, accepted);
+    conclude(buyer, tradeCityIndex_, tradeOfferAmount_, accepted);
+    if (isComputer(buyer))
+        instance<DoneStep>().pressAfter(accepted ? at::doneAfterAccept : at::computerDoneAfterDeny);
+}
+
+void Trading::conclude(Seat buyer, Square square, int amount, bool accepted)
+{
+    playSound(accepted ? Sound::TradeAccept : Sound::TradeDeny);
+    instance<OuterPanels>().close(Action::Trade);
+    if (accepted && rules::canBidFor(board(), buyer, square))
+        transfer(buyer, square, amount);
+    instance<DoneStep>().setDoneButtonOriginal(accepted ? at::doneAfterAccept : at::doneReturnsAfterDeny);
+}
+
+void Trading::transfer(Seat buyer, Square square, int amount)
+{
+    const Seat owner = *board()[square].owner;
+    rules::trade(board(), ledger(), buyer, square, amount);
+    instance<MoneyAnimation>().showPayment(buyer, owner, amount);
+    instance<SquarePainter>().paintMarkerOwner(square);
+    instance<SquarePainter>().CheckUtilityPropertyHavingSameOwner(square);
+    if (actsFor(buyer))
+        instance<ActionBar>().BottomLayoutLayoutVisibility();
+}
+
+void Trading::tradeBetweenComputers(Square square, int amount)
+{
+    tradeCityIndex_ = square;
+    tradeOfferAmount_ = amount;
+    afterInTurn(at::ownerAccepts, [this, square, amount] { conclude(seatOnTurn(), square, amount, true); });
+    afterInTurn(at::noticeShows, [this] { renderTwoVirtualPlayerTradeLayout(); });
+    after(at::noticeCloses, [this] { panels().VirtualPlayerAcceptTradePanel.hide(); });
+    instance<DoneStep>().pressAfter(at::noticeCloses);
+}
+
+void Trading::renderTwoVirtualPlayerTradeLayout()
+{
+    OfferView& notice = panels().VirtualPlayerAcceptTradePanel;
+    fill(notice, nameOf(seatOnTurn()) + ' ' + text("hasbought_lbl") + ' ' + nameOf(tradeCityIndex_) + '.');
+    notice.show();
+}
+
+} // namespace vendaro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "board/game_controller_base.h"
+
+namespace vendaro {
+
+struct OfferView;
+
+/// Offers of money for another seat's square, and their answers. The buyer is the seat on turn.
+class Trading : public GameControllerBase {
+public:
+    explicit Trading(Engine& engine);
+
+    /// Opens the card on which a person makes an offer.
+    void tradeCitySelected(Square square);
+
+    /// Puts an offer before the owner, a person at this device.
+    void askOwner(Square square, int amount);
+
+    /// Has one computer accept another's offer, reports that, and ends the buyer's turn.
+    void tradeBetweenComputers(Square square, int amount);
+
+    /// Closes the trade's panels and carries an answer out, wherever it was given.
+    void conclude(Seat buyer, Square square, int amount, bool accepted);
+
+private:
+    void update() override;
+    void offerButtonClicked();
+    void sendOffer();
+    void passDeviceToOwner();
+    void letComputerAnswer();
+    void passChanceBtnClicked();
+    void AcceptOrDenyBtnClicked(bool accepted);
+    void transfer(Seat buyer, Square square, int amount);
+    void unlockCard(bool unlocked);
+    void fill(OfferView& panel, const QString& headline) const;
+    void renderTwoVirtualPlayerTradeLayout();
+
+    // Both are fixed when the offer is made, whatever the slider does afterwards.
+    Square tradeCityIndex_ = TaxableProperties::START;
+    int tradeOfferAmount_ = 0;
+    Slot<Trading> slot_{engine(), *this};
+};
+
+} // namespace vendaro
