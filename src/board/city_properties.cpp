@@ -40,7 +40,8 @@ void cityProperties::showBoard(int index)
     isShown_ = true;
     countryIndex = boardOrFirst(index);
     const QStringList names = text("city_name").split('@').at(countryIndex).split(',');
-    const QString pictures = QString("Sprites/CountryWiseBoard/%1/").arg(countrywiseBoardName[countryIndex]);
+    const QString pictures =
+        QString("Sprites/CountryWiseBoard/%1/").arg(countrywiseBoardName[countryIndex]);
 
     for (Square square : allSquares) {
         const vendaro_city& city = vendaro_city_Array[square];

@@ -27,8 +27,7 @@ struct GameConroller::Parts {
     TokenWalk walk{engine};
 };
 
-GameConroller::GameConroller(Engine& engine)
-    : GameControllerBase(engine), parts_(new Parts{engine})
+GameConroller::GameConroller(Engine& engine) : GameControllerBase(engine), parts_(new Parts{engine})
 {
 }
 

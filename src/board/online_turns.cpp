@@ -81,7 +81,8 @@ void OnlineTurns::update()
         return;
 
     SeatView& seat = boardView().seats[seatOnTurn()];
-    const double fill = std::max(0.0, seat.turnTimer.fill() - 0.5 / record().waitTime * engine().deltaTime());
+    const double fill =
+        std::max(0.0, seat.turnTimer.fill() - 0.5 / record().waitTime * engine().deltaTime());
     seat.turnTimer.setFill(fill);
 
     const bool isOwnTurn = getIsCurrentPlayer(seatOnTurn());

@@ -13,8 +13,8 @@ inline constexpr QColor dimmedBuilding(92, 92, 92);
 
 constexpr QColor DiceColor(Seat seat)
 {
-    constexpr std::array<QColor, maxSeats> colors = {QColor(222, 57, 42), QColor(255, 198, 85),
-                                                     QColor(28, 161, 252, 218), QColor(85, 210, 59)};
+    constexpr std::array<QColor, maxSeats> colors = {
+        QColor(222, 57, 42), QColor(255, 198, 85), QColor(28, 161, 252, 218), QColor(85, 210, 59)};
     return colors[static_cast<std::size_t>(seat.index())];
 }
 

@@ -73,12 +73,14 @@ std::vector<Seat> TokenLayout::tokensOn(Square square) const
     const auto& players = instance<uiManager>()._playerArr;
     std::vector<Seat> tokens;
     for (Seat seat : players.seats())
-        if (players[seat].Token.status == TokenStatus::InPlay && players[seat].Token.currentPosition == square)
+        if (players[seat].Token.status == TokenStatus::InPlay &&
+            players[seat].Token.currentPosition == square)
             tokens.push_back(seat);
     return tokens;
 }
 
-void TokenLayout::spread(Square square, std::span<const Seat> tokens, std::span<const double> offsets)
+void TokenLayout::spread(Square square, std::span<const Seat> tokens,
+                         std::span<const double> offsets)
 {
     const Spread& layout = spreadOf(tokens);
     for (std::size_t place = 0; place < tokens.size(); ++place) {
@@ -86,7 +88,8 @@ void TokenLayout::spread(Square square, std::span<const Seat> tokens, std::span<
             continue;
         TokenView& token = boardView().tokens[tokens[place]];
         token.setScale(layout.scale);
-        token.setPosition(geometry::wayPoint(square) + geometry::units(offsets[place] + layout.shift, 0));
+        token.setPosition(geometry::wayPoint(square) +
+                          geometry::units(offsets[place] + layout.shift, 0));
     }
 }
 

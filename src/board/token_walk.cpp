@@ -94,7 +94,8 @@ void TokenWalk::setPlayerPanel(Seat seat, Square playerPos)
     instance<uiManager>().currentPlayerPosition = playerPos;
     switch (kindOf(playerPos)) {
     case SquareKind::Start: return instance<DoneStep>().renderDoneLayout(doneAfterStart);
-    case SquareKind::TaxOrCard: return instance<TaxSquares>().payTaxForTaxableProperties(playerPos, seat);
+    case SquareKind::TaxOrCard:
+        return instance<TaxSquares>().payTaxForTaxableProperties(playerPos, seat);
     case SquareKind::City:
     case SquareKind::Utility: return instance<Landing>().getPropertyAvaibility(playerPos, seat);
     }

@@ -3,6 +3,8 @@
 #include "board/game_controller_base.h"
 #include "game_screen/owner_markers.h"
 
+class QColor;
+
 namespace vendaro {
 
 struct AuctionView;

@@ -33,7 +33,8 @@ void Bankruptcy::bankruptBtnClicked()
     takeOutOfPlay(seat);
 
     // Computers do not play on without the person. A single one has simply won.
-    const bool leavesComputersAlone = record().isVirtualPlayer && !isComputer(seat) && record().player_Count > minSeats;
+    const bool leavesComputersAlone =
+        record().isVirtualPlayer && !isComputer(seat) && record().player_Count > minSeats;
     if (isOnline() || leavesComputersAlone)
         endForDeclarer();
     else
@@ -72,7 +73,8 @@ void Bankruptcy::endForDeclarer()
 
 void Bankruptcy::playOn()
 {
-    const auto inPlay = std::ranges::count(instance<uiManager>()._playerArr, player_status::PLAYING, &vendaro_player::status);
+    const auto inPlay = std::ranges::count(instance<uiManager>()._playerArr, player_status::PLAYING,
+                                           &vendaro_player::status);
     if (inPlay > 1)
         instance<DoneStep>().DoneButtonClicked();
     else

@@ -66,7 +66,8 @@ void BuyCards::show(Square square, Form form)
         boardView().lblBankerMessage.setText(text("banker_msg_lbl"));
     BuycityIndex = square;
 
-    BuyCardView& card = checkForUtilityProperty(square) ? screen().buyPanelForUtilityProperties : screen().buyPanel;
+    BuyCardView& card =
+        checkForUtilityProperty(square) ? screen().buyPanelForUtilityProperties : screen().buyPanel;
     fill(card.facts, square);
     for (Button* button : {&card.buyButton, &card.auctionButton, &card.passButton})
         button->setShown(form == Form::Decision);

@@ -89,7 +89,8 @@ void DoneStep::decideForComputer(Seat seat)
         instance<DebtFlow>().ValidateScore(seat);
     else if (computer.redeemVirtualPlayerCity(seat))
         pressAfter(pressAfterRedeem);
-    else if (!computer.buildVirtualPlayerHouseOrHotel(seat) && !computer.TradeVirtualPlayerCity(seat))
+    else if (!computer.buildVirtualPlayerHouseOrHotel(seat) &&
+             !computer.TradeVirtualPlayerCity(seat))
         pressAfter(pressAfterNothing);
 }
 
@@ -114,7 +115,8 @@ void DoneStep::DoneButtonClicked()
         turns.PassTurn();
         return;
     }
-    // The turn stays with this seat until the server names the next, but nothing more happens in it.
+    // The turn stays with this seat until the server names the next, but nothing more happens in
+    // it.
     turns.voidPendingSteps();
     instance<ActionBar>().setActionPanelDisable();
     instance<OnlineTurns>().isDoneButtonClickedByCurrentPlayer = true;

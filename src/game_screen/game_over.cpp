@@ -37,7 +37,8 @@ void GameOver::renderWinnerLayout(Seat winner)
 
     int row = 0;
     for (Seat seat : ui._playerArr.seats()) {
-        ui._playerArr[seat].status = seat == winner ? player_status::PLAYING : player_status::BANKRUPT;
+        ui._playerArr[seat].status =
+            seat == winner ? player_status::PLAYING : player_status::BANKRUPT;
         if (seat == winner)
             fill(panel.winner, seat, "WINNER");
         else

@@ -47,7 +47,8 @@ void Landing::payRent(Square square, Seat payer)
 void Landing::offerForSale(Square square, Seat seat)
 {
     if (balance(seat) <= 0) {
-        instance<Messages>().renderMessageLayout("Don't have enough money, to buy or auction the city");
+        instance<Messages>().renderMessageLayout(
+            "Don't have enough money, to buy or auction the city");
         instance<DoneStep>().renderDoneLayout(doneAfterRefusal);
     } else if (isComputer(seat) && balance(seat) < board()[square].price) {
         instance<OfflineAuction>().openForComputer();

@@ -77,7 +77,8 @@ void MoneyAnimation::showPayment(Seat payer, Seat receiver, int amount)
     flyBetween(payer, receiver, amount);
 }
 
-void MoneyAnimation::RenderMoneyAnimation(Seat mover, QPointF from, std::optional<Seat> receiver, int amount)
+void MoneyAnimation::RenderMoneyAnimation(Seat mover, QPointF from, std::optional<Seat> receiver,
+                                          int amount)
 {
     if (!isOnline() || (!isneedMoneyAnimInAuction && getIsCurrentPlayer(mover)))
         instance<ActionBar>().BottomLayoutLayoutVisibility();
@@ -130,7 +131,8 @@ void MoneyAnimation::update()
         return;
     for (int note = 0; note < view.notes.size(); ++note)
         if (view.notes[note].shown())
-            view.notes[note].moveTowards(target_ + noteOffsets.at(note), noteSpeed * engine().deltaTime());
+            view.notes[note].moveTowards(target_ + noteOffsets.at(note),
+                                         noteSpeed * engine().deltaTime());
 }
 
 } // namespace vendaro

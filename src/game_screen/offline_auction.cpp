@@ -32,7 +32,8 @@ constexpr double doneAfterSettlement = 5.8;
 
 OfflineAuction::OfflineAuction(Engine& engine) : GameControllerBase(engine)
 {
-    screen().PassChaneAuctionPanel.passButton.onClick([this] { PassChanceForAuctionButtonClicked(); });
+    screen().PassChaneAuctionPanel.passButton.onClick(
+        [this] { PassChanceForAuctionButtonClicked(); });
 }
 
 Auction& OfflineAuction::panel() const
@@ -57,7 +58,8 @@ void OfflineAuction::renderAuctionLayout()
             bidIndexArray_.push_back(seat);
     }
 
-    bidTurnIndex_ = static_cast<int>(std::ranges::find(bidIndexArray_, seatOnTurn()) - bidIndexArray_.begin());
+    bidTurnIndex_ =
+        static_cast<int>(std::ranges::find(bidIndexArray_, seatOnTurn()) - bidIndexArray_.begin());
     panel().announce(bidder());
     if (!isComputer(bidder()))
         panel().unlock({.bid = true, .slider = true});
@@ -84,7 +86,8 @@ void OfflineAuction::bidBtnClicked()
     assert(offer <= balance(bidder()));
     const bool isAgainstComputer = record().isVirtualPlayer;
     acceptBid(offer, (isAgainstComputer ? " :  " : " : ") + dollars(offer));
-    afterInTurn(isAgainstComputer ? pause::bidAgainstComputer : pause::passAndPlay, [this] { passChance(); });
+    afterInTurn(isAgainstComputer ? pause::bidAgainstComputer : pause::passAndPlay,
+                [this] { passChance(); });
 }
 
 void OfflineAuction::foldBtnClicked()

@@ -65,7 +65,8 @@ void OnlineAuction::update()
 void OnlineAuction::AssignBidTurnTimerToEachBidder_online()
 {
     Slider& countdown = screen().AuctionPanel.bidTurnTimerSlider;
-    countdown.setValue(countdown.value() - fullCountdown / ResourceManager::BIDDING_TURNTIMER * engine().deltaTime());
+    countdown.setValue(countdown.value() -
+                       fullCountdown / ResourceManager::BIDDING_TURNTIMER * engine().deltaTime());
     if (countdown.value() <= warningCountdown)
         countdown.setTint(palette::red);
     if (countdown.value() > endedCountdown || isAutomaticFoldSent)
@@ -133,8 +134,9 @@ void OnlineAuction::showFold(Seat seat)
     panel().setLabel(seat, nameOf(seat) + " has fold the bid.", foldedGrey);
 }
 
-void OnlineAuction::onReceivedBid_Fold_OnlinePlayer(std::string_view action, int amount, Square square,
-                                                    bool isDone, Seat lastBidder, Seat nextBidder)
+void OnlineAuction::onReceivedBid_Fold_OnlinePlayer(std::string_view action, int amount,
+                                                    Square square, bool isDone, Seat lastBidder,
+                                                    Seat nextBidder)
 {
     if (isDone) {
         showFold(lastBidder);
@@ -142,7 +144,8 @@ void OnlineAuction::onReceivedBid_Fold_OnlinePlayer(std::string_view action, int
         return;
     }
     if (action == protocol::actionBid)
-        panel().setLabel(lastBidder, nameOf(lastBidder) + " : " + QString::number(amount), palette::DiceColor(lastBidder));
+        panel().setLabel(lastBidder, nameOf(lastBidder) + " : " + QString::number(amount),
+                         palette::DiceColor(lastBidder));
     else if (action == protocol::actionFold)
         showFold(lastBidder);
     else
@@ -188,8 +191,11 @@ void OnlineAuction::setFoldCityConfig_Online(Square square, Seat winner, int amo
     instance<MoneyAnimation>().isneedMoneyAnimInAuction = true;
 
     panel().award(square, winner, amount, markerTimes);
-    afterInTurn(utilityLabels, [this, square] { instance<SquarePainter>().CheckUtilityPropertyHavingSameOwner(square); });
-    afterInTurn(markerTimes.flies, [this] { instance<DoneStep>().renderDoneLayout(doneAfterMarker); });
+    afterInTurn(utilityLabels, [this, square] {
+        instance<SquarePainter>().CheckUtilityPropertyHavingSameOwner(square);
+    });
+    afterInTurn(markerTimes.flies,
+                [this] { instance<DoneStep>().renderDoneLayout(doneAfterMarker); });
 }
 
 } // namespace vendaro

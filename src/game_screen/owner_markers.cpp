@@ -54,7 +54,8 @@ void OwnerMarkers::setAllOwnedCities_Token()
         instance<SquarePainter>().paintMarker(square);
 }
 
-void OwnerMarkers::countRent(double delay, Square square, Tokens tokens, std::optional<int> displayScore)
+void OwnerMarkers::countRent(double delay, Square square, Tokens tokens,
+                             std::optional<int> displayScore)
 {
     after(delay, [this, square, tokens, displayScore] {
         const QString& shown = boardView().squares[square].marker.rent.text();

@@ -28,7 +28,8 @@ public:
 
     /// After `delay`, counts the square's label from `displayScore` (or from what it shows by
     /// then) towards the rent in force, on which it ends.
-    void countRent(double delay, Square square, Tokens tokens, std::optional<int> displayScore = {});
+    void countRent(double delay, Square square, Tokens tokens,
+                   std::optional<int> displayScore = {});
 
 private:
     void update() override;

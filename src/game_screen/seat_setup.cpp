@@ -43,7 +43,8 @@ Seat SeatSetup::addSeat(const QString& name, const QString& picture)
 {
     uiManager& ui = instance<uiManager>();
     const Seat seat = Seat::fromIndex(ui._playerArr.size());
-    ui._playerArr.append({.Token = {.tag = seat.index(), .name = "Player" + std::to_string(seat.number())}});
+    ui._playerArr.append(
+        {.Token = {.tag = seat.index(), .name = "Player" + std::to_string(seat.number())}});
     ui.userNameArray.append(name);
     ui.userImageArray.append(picture);
 

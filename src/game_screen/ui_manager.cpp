@@ -82,8 +82,10 @@ void uiManager::showAdverts()
 void uiManager::startOfflineGame()
 {
     count(TUTORIAL_COUNT_OFFLINE);
-    const bool isAgainstComputer = gamemode(settings().getInt(GAME_MODE)) == gamemode::VS_COMPUTER_MODE;
-    isResumed_ = GameSelectionType(settings().getInt(GAME_SELECTION_TYPE)) == GameSelectionType::RESUME_GAME &&
+    const bool isAgainstComputer =
+        gamemode(settings().getInt(GAME_MODE)) == gamemode::VS_COMPUTER_MODE;
+    isResumed_ = GameSelectionType(settings().getInt(GAME_SELECTION_TYPE)) ==
+                     GameSelectionType::RESUME_GAME &&
                  settings().isSet(isAgainstComputer ? ISCOMPUTERGAMESAVED : ISLOCALGAMESAVED);
 
     if (!isResumed_)

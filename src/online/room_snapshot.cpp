@@ -22,7 +22,8 @@ using protocol::ReconnectionDataObject;
 ColorCounts colorCountsOf(const protocol::CityColorCounts& wire)
 {
     // On the wire a complete pair is a plain 2.
-    ColorCounts counts{{0, wire.ORANGE, 0, wire.GREEN, wire.YELLOW, wire.BLUE, wire.BROWN, wire.PINK, wire.PURPLE}};
+    ColorCounts counts{{0, wire.ORANGE, 0, wire.GREEN, wire.YELLOW, wire.BLUE, wire.BROWN,
+                        wire.PINK, wire.PURPLE}};
     std::ranges::replace(counts.counts, 2, ColorCounts::completePair);
     return counts;
 }
@@ -42,7 +43,8 @@ Ledger ledgerOf(const ReconnectionDataObject& snapshot)
 /// Names, prices and rents stay this device's own.
 Board boardOf(const ReconnectionDataObject& snapshot, Board board)
 {
-    for (std::size_t square = 0; square < std::min(board.size(), snapshot.cities.size()); ++square) {
+    for (std::size_t square = 0; square < std::min(board.size(), snapshot.cities.size());
+         ++square) {
         const protocol::City& wire = snapshot.cities[square];
         vendaro_city& city = board[square];
         city.availability_status = static_cast<city_status>(wire.availabilityStatus);
@@ -60,8 +62,10 @@ bool RoomSnapshot::setGameDataSyncOnPassTurn_onlinePlayer(const ReconnectionData
     const Seat onTurn = Seat::fromIndex(snapshot.currentTurnIndex);
     Ledger newLedger = ledgerOf(snapshot);
     Board newBoard = boardOf(snapshot, board());
-    const bool fitsTable = newLedger.scoreArr.size() == ledger().scoreArr.size() && newLedger.scoreArr.has(onTurn);
-    if (const auto fault = fitsTable ? rules::findInconsistency(newBoard, newLedger) : "its seats are not those of this game") {
+    const bool fitsTable =
+        newLedger.scoreArr.size() == ledger().scoreArr.size() && newLedger.scoreArr.has(onTurn);
+    if (const auto fault = fitsTable ? rules::findInconsistency(newBoard, newLedger)
+                                     : "its seats are not those of this game") {
         qWarning("Dropped a snapshot: %s", fault->c_str());
         return false;
     }
@@ -86,7 +90,8 @@ bool RoomSnapshot::setGameDataSyncOnPassTurn_onlinePlayer(const ReconnectionData
     return true;
 }
 
-bool RoomSnapshot::setRoom_CityInfoOnReconnection_onlinePlayer(const ReconnectionDataObject& snapshot)
+bool RoomSnapshot::setRoom_CityInfoOnReconnection_onlinePlayer(
+    const ReconnectionDataObject& snapshot)
 {
     if (!setGameDataSyncOnPassTurn_onlinePlayer(snapshot))
         return false;
@@ -116,7 +121,8 @@ void RoomSnapshot::placeSeat(Seat seat, const protocol::Ownership& ownership)
     vendaro_player& player = ui._playerArr[seat];
     const bool isBankrupt = ownership.status == protocol::statusBankrupt;
     player.status = isBankrupt ? player_status::BANKRUPT : player_status::PLAYING;
-    player.Token.status = ownership.status == protocol::statusPlaying ? TokenStatus::InPlay : TokenStatus::OutOfPlay;
+    player.Token.status =
+        ownership.status == protocol::statusPlaying ? TokenStatus::InPlay : TokenStatus::OutOfPlay;
     player.Token.currentPosition = ownership.tokenPosition;
     if (isBankrupt)
         ui.looserArray.push_back(seat);

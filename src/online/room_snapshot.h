@@ -19,8 +19,10 @@ public:
     /// Applies the snapshot of a turn change, and tells whether it could.
     bool setGameDataSyncOnPassTurn_onlinePlayer(const protocol::ReconnectionDataObject& snapshot);
 
-    /// Applies the snapshot of a rejoin and lifts the reconnection panel, and tells whether it could.
-    bool setRoom_CityInfoOnReconnection_onlinePlayer(const protocol::ReconnectionDataObject& snapshot);
+    /// Applies the snapshot of a rejoin and lifts the reconnection panel, and tells whether it
+    /// could.
+    bool
+    setRoom_CityInfoOnReconnection_onlinePlayer(const protocol::ReconnectionDataObject& snapshot);
 
 private:
     void placeSeat(Seat seat, const protocol::Ownership& ownership);

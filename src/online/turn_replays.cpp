@@ -44,14 +44,16 @@ void TurnReplays::OnCityPurchahed(Seat seat, Square square)
 void TurnReplays::catchUp()
 {
     const auto purchase = std::exchange(purchase_, std::nullopt);
-    if (purchase && purchase->turnSerial == instance<GameConroller>().turnSerial() && board()[purchase->square].isForSale())
+    if (purchase && purchase->turnSerial == instance<GameConroller>().turnSerial() &&
+        board()[purchase->square].isForSale())
         onlinePlayer_displayBoughtCityByOtherPlayer(purchase->square, purchase->seat);
 }
 
 void TurnReplays::onlinePlayer_displayBoughtCityByOtherPlayer(Square square, Seat seat)
 {
     rules::acquire(board(), ledger(), seat, square);
-    instance<GameConroller>().setBankPopUpactive(nameOf(seat) + " has bought " + nameOf(square) + '.', true);
+    instance<GameConroller>().setBankPopUpactive(
+        nameOf(seat) + " has bought " + nameOf(square) + '.', true);
     instance<OwnerMarkers>().bringHome(square, markerTimes);
     afterInTurn(buyerPays, [this, seat, price = board()[square].price] {
         instance<BuyCards>().close();
@@ -60,7 +62,9 @@ void TurnReplays::onlinePlayer_displayBoughtCityByOtherPlayer(Square square, Sea
     });
 }
 
-void TurnReplays::onlinePlayer_LandsOnTaxableProperty(const QString& currentPlayerId, Seat seat, int dicevalue, int taxAmount, std::string_view taxReason)
+void TurnReplays::onlinePlayer_LandsOnTaxableProperty(const QString& currentPlayerId, Seat seat,
+                                                      int dicevalue, int taxAmount,
+                                                      std::string_view taxReason)
 {
     const std::optional<Square> square = protocol::squareOfTaxReason(taxReason);
     if (currentPlayerId == record().currentPlayer.player_Id || !square)
@@ -73,7 +77,8 @@ void TurnReplays::onlinePlayer_LandsOnTaxableProperty(const QString& currentPlay
 
 void TurnReplays::onlinePlayer_LandsOnRentableProperty(Seat owner, Seat payer, int rentAmount)
 {
-    instance<GameConroller>().setBankPopUpactive(nameOf(payer) + " has paid rent to " + nameOf(owner) + '.', false);
+    instance<GameConroller>().setBankPopUpactive(
+        nameOf(payer) + " has paid rent to " + nameOf(owner) + '.', false);
     rules::pay(ledger(), payer, owner, rentAmount);
     instance<MoneyAnimation>().showPayment(payer, owner, rentAmount);
 }

@@ -17,7 +17,9 @@ public:
     void OnCityPurchahed(Seat seat, Square square);
 
     /// `taxReason` names the square, as in "WEALTH_TAX". This device's own stop is ignored.
-    void onlinePlayer_LandsOnTaxableProperty(const QString& currentPlayerId, Seat seat, int dicevalue, int taxAmount, std::string_view taxReason);
+    void onlinePlayer_LandsOnTaxableProperty(const QString& currentPlayerId, Seat seat,
+                                             int dicevalue, int taxAmount,
+                                             std::string_view taxReason);
 
     void onlinePlayer_LandsOnRentableProperty(Seat owner, Seat payer, int rentAmount);
     void setCitiesSoldOutWhenDeclaredBankrupt_onLine(Seat seat);

@@ -24,7 +24,8 @@ ActionBar::ActionBar(Engine& engine) : GameControllerBase(engine)
 {
     panels().actionBar.setCover(screen().actionDesablePanel);
     for (Action action : allActions)
-        viewOf(action).button.onClick([this, action] { instance<OuterPanels>().BuildBtnClicked(action); });
+        viewOf(action).button.onClick(
+            [this, action] { instance<OuterPanels>().BuildBtnClicked(action); });
     setActionPanelDisable();
 }
 
@@ -48,7 +49,8 @@ void ActionBar::BottomLayoutLayoutVisibility()
     else
         screen().bankruptButton.hide();
 
-    const bool showsHints = settings().getInt(isOnline() ? TUTORIAL_COUNT : TUTORIAL_COUNT_OFFLINE) <= gamesWithHints;
+    const bool showsHints =
+        settings().getInt(isOnline() ? TUTORIAL_COUNT : TUTORIAL_COUNT_OFFLINE) <= gamesWithHints;
     for (Action action : allActions) {
         const bool possible = !isComputer(seat) && isPossible(action);
         viewOf(action).button.setInteractable(possible);
@@ -78,7 +80,8 @@ bool ActionBar::isPossible(Action action) const
     case Action::Build: return hasMoney && rules::hasSquareToBuildOn(board(), ledger(), seat);
     case Action::Sell: return rules::ifCityAvailableForSell(board(), ledger(), seat);
     case Action::Mortgage: return rules::hasSquareToMortgage(board(), seat);
-    case Action::Redeem: return hasMoney && rules::getCountOfMortgagedPropertyByPlayer(board(), seat) > 0;
+    case Action::Redeem:
+        return hasMoney && rules::getCountOfMortgagedPropertyByPlayer(board(), seat) > 0;
     case Action::Trade: return hasMoney && rules::getCountOfTradeOfProperty(board(), seat) > 0;
     }
     return false;

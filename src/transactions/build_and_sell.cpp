@@ -25,7 +25,8 @@ constexpr std::string_view SELECTED_HOUSE_COUNT = "SELECTED_HOUSE_COUNT";
 constexpr std::string_view SELECTED_HOUSE_AMOUNT = "SELECTED_HOUSE_AMOUNT";
 constexpr std::string_view SELECTED_HOUSE_COUNT_FOR_SELL = "SELECTED_HOUSE_COUNT_FOR_SELL";
 
-constexpr BuildTimes buildTimes{.dustSettles = 2.5, .builderLeaves = 2.5, .buildingsShow = 0, .vibrates = true};
+constexpr BuildTimes buildTimes{
+    .dustSettles = 2.5, .builderLeaves = 2.5, .buildingsShow = 0, .vibrates = true};
 
 namespace at {
 constexpr double buildingsShrink = 0.3;
@@ -67,8 +68,10 @@ BuildAndSell::BuildAndSell(Engine& engine) : GameControllerBase(engine)
     }
     build.doneButton.onClick([this] { buildDoneBtnClicked(); });
     sell.doneButton.onClick([this] { sellDoneBtnClicked(); });
-    build.backButton.onClick([this] { instance<OuterPanels>().transactionOuterPanelCancelClicked(Action::Build); });
-    sell.backButton.onClick([this] { instance<OuterPanels>().transactionOuterPanelCancelClicked(Action::Sell); });
+    build.backButton.onClick(
+        [this] { instance<OuterPanels>().transactionOuterPanelCancelClicked(Action::Build); });
+    sell.backButton.onClick(
+        [this] { instance<OuterPanels>().transactionOuterPanelCancelClicked(Action::Sell); });
 }
 
 void BuildAndSell::open(LevelPanelView& panel, Square square, const char* titleKey)

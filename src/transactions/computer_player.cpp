@@ -38,7 +38,8 @@ constexpr ShowTimes redeemTimes{0.5, 3.5, 4};
 constexpr double saleMessage = 3;
 constexpr double saleRedraw = 5;
 
-constexpr BuildTimes buildTimes{.dustSettles = 3, .builderLeaves = 3, .buildingsShow = 0.2, .vibrates = false};
+constexpr BuildTimes buildTimes{
+    .dustSettles = 3, .builderLeaves = 3, .buildingsShow = 0.2, .vibrates = false};
 constexpr double buildMessage = 4;
 constexpr double doneAfterBuild = 6.1;
 
@@ -55,7 +56,8 @@ void ComputerPlayer::mortgageVirtualPlayerCity(Seat seat)
 {
     instance<TransactionManager>().isVpMortgageProperty = true;
     const auto& owned = ledger().ownerPropertyArray[seat];
-    const auto square = firstOf(owned, [&](Square s) { return rules::canMortgage(board(), seat, s); });
+    const auto square =
+        firstOf(owned, [&](Square s) { return rules::canMortgage(board(), seat, s); });
     if (!square) {
         afterInTurn(owned.empty() ? debt::bankruptWithNothing : debt::bankruptWithMortgages,
                     [this] { instance<Bankruptcy>().bankruptBtnClicked(); });
@@ -77,13 +79,15 @@ void ComputerPlayer::mortgage(Seat seat, Square square)
 {
     instance<Mortgages>().applyMortgage(square, mortgageTimes.label);
     announce(mortgageTimes.message, nameOf(seat) + text("hasmortgagedproperty_lbl"));
-    after(mortgageTimes.redraw, [this, square] { instance<SquarePainter>().paintMortgage(square); });
+    after(mortgageTimes.redraw,
+          [this, square] { instance<SquarePainter>().paintMortgage(square); });
 }
 
 void ComputerPlayer::sellOneLevel(Seat seat, Square square)
 {
     const vendaro_city& city = board()[square];
-    const char* sold = city.property_count == HOTEL ? " has sold 1 house on " : " has sold 1 house  on ";
+    const char* sold =
+        city.property_count == HOTEL ? " has sold 1 house on " : " has sold 1 house  on ";
     announce(saleMessage, nameOf(seat) + sold + nameOf(square) + '.');
     instance<Construction>().sell(square, 1, rules::saleRefund(city, 1), saleRedraw);
 }
@@ -95,9 +99,11 @@ bool ComputerPlayer::redeemVirtualPlayerCity(Seat seat)
         const int cost = rules::redeemCost(board()[square]);
         if (!rules::canRedeem(board(), seat, square) || balance(seat) < cost)
             continue;
-        instance<Mortgages>().applyRedeem(square, cost, checkForUtilityProperty(square) ? 0 : redeemTimes.label);
+        instance<Mortgages>().applyRedeem(square, cost,
+                                          checkForUtilityProperty(square) ? 0 : redeemTimes.label);
         instance<MoneyAnimation>().flyToBank(seat, cost);
-        after(redeemTimes.redraw, [this, square] { instance<SquarePainter>().paintMortgage(square); });
+        after(redeemTimes.redraw,
+              [this, square] { instance<SquarePainter>().paintMortgage(square); });
         hasRedeemed = true;
     }
     if (hasRedeemed)
@@ -108,7 +114,8 @@ bool ComputerPlayer::redeemVirtualPlayerCity(Seat seat)
 bool ComputerPlayer::buildVirtualPlayerHouseOrHotel(Seat seat)
 {
     const auto square = firstOf(ledger().cityReadyToBuild[seat], [&](Square s) {
-        return rules::canBuildOn(board(), ledger(), seat, s) && board()[s].costOfEachHouse < balance(seat);
+        return rules::canBuildOn(board(), ledger(), seat, s) &&
+               board()[s].costOfEachHouse < balance(seat);
     });
     if (!square)
         return false;
@@ -116,7 +123,8 @@ bool ComputerPlayer::buildVirtualPlayerHouseOrHotel(Seat seat)
     const vendaro_city& city = board()[*square];
     const int level = city.property_count + 1;
     instance<Construction>().build(*square, level, rules::buildCost(city, level), buildTimes);
-    announce(buildMessage, nameOf(seat) + " has built " + (level == HOTEL ? "hotel" : "house") + " on " + nameOf(*square) + " city ");
+    announce(buildMessage, nameOf(seat) + " has built " + (level == HOTEL ? "hotel" : "house") +
+                               " on " + nameOf(*square) + " city ");
     instance<DoneStep>().pressAfter(doneAfterBuild);
     return true;
 }
@@ -145,7 +153,8 @@ std::optional<Square> ComputerPlayer::missingCity(Seat seat, Seat owner) const
     const auto& counts = ledger().ownedPropertyCountArray;
     for (CityColor color : pairColors)
         if (counts[seat][color] == 1 && counts[owner][color] == 1)
-            return firstOf(ledger().ownerPropertyArray[owner], [&](Square s) { return board()[s].cityColor == color; });
+            return firstOf(ledger().ownerPropertyArray[owner],
+                           [&](Square s) { return board()[s].cityColor == color; });
     return std::nullopt;
 }
 

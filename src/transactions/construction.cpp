@@ -27,11 +27,13 @@ void Construction::build(Square square, int level, int cost, const BuildTimes& a
     BuildingsView& site = boardView().squares[square].buildings;
     after(workStarts, [this, square, at] { startWork(square, at.vibrates); });
     after(at.dustSettles, [&site] { site.explosion.hide(); });
-    after(at.builderLeaves, [this, &site, square, at, steppedAside = Settoken_cityImageInvisibleWhenBuid(square)] {
-        site.builder.hide();
-        showTokens(steppedAside);
-        after(at.buildingsShow, [this, square] { instance<SquarePainter>().paintBuildings(square); });
-    });
+    after(at.builderLeaves,
+          [this, &site, square, at, steppedAside = Settoken_cityImageInvisibleWhenBuid(square)] {
+              site.builder.hide();
+              showTokens(steppedAside);
+              after(at.buildingsShow,
+                    [this, square] { instance<SquarePainter>().paintBuildings(square); });
+          });
 }
 
 void Construction::startWork(Square square, bool vibrates)

@@ -38,8 +38,10 @@ void showPick(OuterPanelView& panel, const QString& name, int amount)
 
 Mortgages::Mortgages(Engine& engine) : GameControllerBase(engine)
 {
-    panels().mortgageOuterPanel.doneButton.onClick([this] { mortgageCity(seatOnTurn(), mortgagecityIndex_); });
-    panels().redeemOuterPanel.doneButton.onClick([this] { redeemCity(seatOnTurn(), redeemcityIndex_); });
+    panels().mortgageOuterPanel.doneButton.onClick(
+        [this] { mortgageCity(seatOnTurn(), mortgagecityIndex_); });
+    panels().redeemOuterPanel.doneButton.onClick(
+        [this] { redeemCity(seatOnTurn(), redeemcityIndex_); });
 }
 
 void Mortgages::mortgageCitySelected(Square square)
@@ -99,7 +101,8 @@ void Mortgages::redeemCity(Seat seat, Square square)
         applyRedeem(square, cost, at::moneyMoves);
         afterInTurn(at::panelCloses, [this] { instance<OuterPanels>().close(Action::Redeem); });
         after(at::panelCloses, [this, square] { instance<SquarePainter>().paintMortgage(square); });
-        afterInTurn(at::moneyMoves, [this, seat, cost] { instance<MoneyAnimation>().flyToBank(seat, cost); });
+        afterInTurn(at::moneyMoves,
+                    [this, seat, cost] { instance<MoneyAnimation>().flyToBank(seat, cost); });
         instance<BoardDimming>().restore();
     }
     instance<DoneStep>().renderDoneLayout(at::doneAfterRedeem);
@@ -111,7 +114,8 @@ void Mortgages::applyMortgage(Square square, double labelDelay)
     const vendaro_city& city = board()[square];
     rules::mortgage(board(), ledger(), square);
     instance<MoneyAnimation>().countChange(*city.owner, city.mortgage_value);
-    instance<OwnerMarkers>().countRent(labelDelay, square, OwnerMarkers::Tokens::StepAside, city.rent);
+    instance<OwnerMarkers>().countRent(labelDelay, square, OwnerMarkers::Tokens::StepAside,
+                                       city.rent);
 }
 
 void Mortgages::applyRedeem(Square square, int cost, double labelDelay)
@@ -119,7 +123,9 @@ void Mortgages::applyRedeem(Square square, int cost, double labelDelay)
     rules::redeem(board(), ledger(), square, cost);
     instance<MoneyAnimation>().countChange(*board()[square].owner, -cost);
     if (checkForUtilityProperty(square))
-        after(labelDelay, [this, square] { instance<SquarePainter>().CheckUtilityPropertyHavingSameOwner(square); });
+        after(labelDelay, [this, square] {
+            instance<SquarePainter>().CheckUtilityPropertyHavingSameOwner(square);
+        });
     else
         instance<OwnerMarkers>().countRent(labelDelay, square, OwnerMarkers::Tokens::StepAside, 0);
 }

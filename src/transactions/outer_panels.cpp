@@ -15,7 +15,8 @@ namespace vendaro {
 namespace {
 
 constexpr std::array<const char*, allActions.size()> titleKeys = {
-    "buildhouse_hotel_lbl", "sellhouse_hotel_lbl", "mortgage_btn_lbl", "redeemproperty_lbl", "dotrade_lbl"};
+    "buildhouse_hotel_lbl", "sellhouse_hotel_lbl", "mortgage_btn_lbl", "redeemproperty_lbl",
+    "dotrade_lbl"};
 
 constexpr double doneReturns = 0.3;
 constexpr double doneReturnsAfterTrade = 0.8;
@@ -31,7 +32,8 @@ bool raisesMoney(Action action)
 OuterPanels::OuterPanels(Engine& engine) : GameControllerBase(engine)
 {
     for (Action action : allActions)
-        outerPanel(action).cancelButton.onClick([this, action] { transactionOuterPanelCancelClicked(action); });
+        outerPanel(action).cancelButton.onClick(
+            [this, action] { transactionOuterPanelCancelClicked(action); });
     for (Action action : {Action::Mortgage, Action::Redeem}) {
         outerPanel(action).amount.show();
         outerPanel(action).doneButton.show();
@@ -53,7 +55,8 @@ std::vector<Panel*> OuterPanels::panelsOf(Action action) const
     switch (action) {
     case Action::Build: return {outer, &view.buildHouseOrHotelCityPanel};
     case Action::Sell: return {outer, &view.sellHouseOrHotelCityPanel};
-    case Action::Trade: return {outer, &view.tradeCityPanel, &view.passChacePanel, &view.AcceptOrDenyTradePanel};
+    case Action::Trade:
+        return {outer, &view.tradeCityPanel, &view.passChacePanel, &view.AcceptOrDenyTradePanel};
     default: return {outer};
     }
 }
@@ -107,7 +110,8 @@ void OuterPanels::BuildBtnClicked(Action action)
     panel.amount.setText("$ 0");
     panel.doneButton.setInteractable(false);
     panel.show();
-    instance<SquarePainter>().offer([this, action](Square square) { return isOffered(action, square); });
+    instance<SquarePainter>().offer(
+        [this, action](Square square) { return isOffered(action, square); });
 }
 
 bool OuterPanels::refuse(Action action)
@@ -133,7 +137,8 @@ void OuterPanels::transactionOuterPanelCancelClicked(Action action)
     if (raisesMoney(action) && balance(seatOnTurn()) < 0)
         instance<DebtFlow>().DisplayInsufficientLayoutWhenPlayerHasProprty_House();
     else
-        instance<DoneStep>().setDoneButtonOriginal(action == Action::Trade ? doneReturnsAfterTrade : doneReturns);
+        instance<DoneStep>().setDoneButtonOriginal(action == Action::Trade ? doneReturnsAfterTrade
+                                                                           : doneReturns);
 }
 
 void OuterPanels::close(Action action)

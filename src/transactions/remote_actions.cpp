@@ -18,7 +18,8 @@ constexpr double chainChanges = 1;
 constexpr double moneyMoves = 1.1;
 } // namespace at
 
-constexpr BuildTimes buildTimes{.dustSettles = 2, .builderLeaves = 2.5, .buildingsShow = 0, .vibrates = true};
+constexpr BuildTimes buildTimes{
+    .dustSettles = 2, .builderLeaves = 2.5, .buildingsShow = 0, .vibrates = true};
 
 bool fits(bool isPossible, const char* action, Square square)
 {
@@ -37,7 +38,8 @@ const vendaro_city& RemoteActions::settled(Square square)
 
 void RemoteActions::report(Seat seat, const char* deed, Square square, bool isWait)
 {
-    instance<GameConroller>().setBankPopUpactive(nameOf(seat) + deed + nameOf(square) + '.', isWait);
+    instance<GameConroller>().setBankPopUpactive(nameOf(seat) + deed + nameOf(square) + '.',
+                                                 isWait);
 }
 
 void RemoteActions::onlinePlayer_OnMortgagedProperty(Seat seat, Square square)
@@ -49,7 +51,9 @@ void RemoteActions::onlinePlayer_OnMortgagedProperty(Seat seat, Square square)
     instance<Mortgages>().applyMortgage(square, at::moneyMoves);
     instance<BoardDimming>().restore();
     after(at::chainChanges, [this, square] { instance<SquarePainter>().paintMortgage(square); });
-    afterInTurn(at::moneyMoves, [this, seat, value = city.mortgage_value] { instance<MoneyAnimation>().flyFromBank(seat, value); });
+    afterInTurn(at::moneyMoves, [this, seat, value = city.mortgage_value] {
+        instance<MoneyAnimation>().flyFromBank(seat, value);
+    });
 }
 
 void RemoteActions::onlinePlayer_OnRedeemedProperty(Seat seat, Square square, int redeemedAmount)
@@ -58,12 +62,16 @@ void RemoteActions::onlinePlayer_OnRedeemedProperty(Seat seat, Square square, in
     if (!fits(city.owner == seat && city.isMortgaged(), "redeem", square))
         return;
     report(seat, " has redeemed ", square, true);
-    instance<Mortgages>().applyRedeem(square, redeemedAmount, checkForUtilityProperty(square) ? 0 : at::moneyMoves);
+    instance<Mortgages>().applyRedeem(square, redeemedAmount,
+                                      checkForUtilityProperty(square) ? 0 : at::moneyMoves);
     after(at::chainChanges, [this, square] { instance<SquarePainter>().paintMortgage(square); });
-    afterInTurn(at::moneyMoves, [this, seat, redeemedAmount] { instance<MoneyAnimation>().flyToBank(seat, redeemedAmount); });
+    afterInTurn(at::moneyMoves, [this, seat, redeemedAmount] {
+        instance<MoneyAnimation>().flyToBank(seat, redeemedAmount);
+    });
 }
 
-void RemoteActions::onlinePlayer_OnBuiltHouseHotelOnProperty(Seat seat, Square square, int level, int amountToBuild)
+void RemoteActions::onlinePlayer_OnBuiltHouseHotelOnProperty(Seat seat, Square square, int level,
+                                                             int amountToBuild)
 {
     const vendaro_city& city = settled(square);
     if (!fits(city.owner == seat && kindOf(square) == SquareKind::City, "build", square))
@@ -74,7 +82,8 @@ void RemoteActions::onlinePlayer_OnBuiltHouseHotelOnProperty(Seat seat, Square s
         instance<Construction>().build(square, level, amountToBuild, buildTimes);
 }
 
-void RemoteActions::onlinePlayer_OnSoldHouseHotelOnProperty(Seat seat, Square square, int levels, int sellAmount)
+void RemoteActions::onlinePlayer_OnSoldHouseHotelOnProperty(Seat seat, Square square, int levels,
+                                                            int sellAmount)
 {
     const vendaro_city& city = settled(square);
     if (!fits(city.owner == seat && levels <= city.property_count, "sale", square))
@@ -84,21 +93,25 @@ void RemoteActions::onlinePlayer_OnSoldHouseHotelOnProperty(Seat seat, Square sq
     instance<MoneyAnimation>().flyFromBank(seat, sellAmount);
 }
 
-void RemoteActions::onlinePlayer_OnTradeCityRequestReceived(Seat buyer, Square square, Seat owner, int offerAmount)
+void RemoteActions::onlinePlayer_OnTradeCityRequestReceived(Seat buyer, Square square, Seat owner,
+                                                            int offerAmount)
 {
     if (!fits(settled(square).owner == owner && buyer == seatOnTurn(), "trade offer", square))
         return;
     if (getIsCurrentPlayer(owner))
         instance<Trading>().askOwner(square, offerAmount);
     else
-        instance<GameConroller>().setBankPopUpactive("Trade is Running between " + nameOf(buyer) + " and " + nameOf(owner), false);
+        instance<GameConroller>().setBankPopUpactive(
+            "Trade is Running between " + nameOf(buyer) + " and " + nameOf(owner), false);
 }
 
-void RemoteActions::onlinePlayer_OnTradeDecisionReceived(Seat owner, Seat buyer, Square square, int offerAmount, bool tradeDecision)
+void RemoteActions::onlinePlayer_OnTradeDecisionReceived(Seat owner, Seat buyer, Square square,
+                                                         int offerAmount, bool tradeDecision)
 {
     if (!fits(settled(square).owner == owner || !tradeDecision, "trade", square))
         return;
-    report(owner, tradeDecision ? " has accepted trade offer for " : " has denied trade offer for ", square, tradeDecision);
+    report(owner, tradeDecision ? " has accepted trade offer for " : " has denied trade offer for ",
+           square, tradeDecision);
     instance<Trading>().conclude(buyer, square, offerAmount, tradeDecision);
 }
 

@@ -12,10 +12,14 @@ public:
 
     void onlinePlayer_OnMortgagedProperty(Seat seat, Square square);
     void onlinePlayer_OnRedeemedProperty(Seat seat, Square square, int redeemedAmount);
-    void onlinePlayer_OnBuiltHouseHotelOnProperty(Seat seat, Square square, int level, int amountToBuild);
-    void onlinePlayer_OnSoldHouseHotelOnProperty(Seat seat, Square square, int levels, int sellAmount);
-    void onlinePlayer_OnTradeCityRequestReceived(Seat buyer, Square square, Seat owner, int offerAmount);
-    void onlinePlayer_OnTradeDecisionReceived(Seat owner, Seat buyer, Square square, int offerAmount, bool tradeDecision);
+    void onlinePlayer_OnBuiltHouseHotelOnProperty(Seat seat, Square square, int level,
+                                                  int amountToBuild);
+    void onlinePlayer_OnSoldHouseHotelOnProperty(Seat seat, Square square, int levels,
+                                                 int sellAmount);
+    void onlinePlayer_OnTradeCityRequestReceived(Seat buyer, Square square, Seat owner,
+                                                 int offerAmount);
+    void onlinePlayer_OnTradeDecisionReceived(Seat owner, Seat buyer, Square square,
+                                              int offerAmount, bool tradeDecision);
 
 private:
     /// The square's record, once a purchase that is still being replayed has taken effect.

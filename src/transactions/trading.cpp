@@ -39,7 +39,8 @@ Trading::Trading(Engine& engine) : GameControllerBase(engine)
 {
     TransactionView& view = panels();
     view.tradeCityPanel.offerButton.onClick([this] { offerButtonClicked(); });
-    view.tradeCityPanel.cancelButton.onClick([this] { instance<OuterPanels>().transactionOuterPanelCancelClicked(Action::Trade); });
+    view.tradeCityPanel.cancelButton.onClick(
+        [this] { instance<OuterPanels>().transactionOuterPanelCancelClicked(Action::Trade); });
     view.passChacePanel.passButton.onClick([this] { passChanceBtnClicked(); });
     view.AcceptOrDenyTradePanel.acceptButton.onClick([this] { AcceptOrDenyBtnClicked(true); });
     view.AcceptOrDenyTradePanel.denyButton.onClick([this] { AcceptOrDenyBtnClicked(false); });
@@ -95,7 +96,8 @@ void Trading::sendOffer()
     instance<OuterPanels>().close(Action::Trade); // Done stays away until the answer comes
     afterInTurn(at::waitingLine, [this] {
         if (board()[tradeCityIndex_].owner != seatOnTurn())
-            instance<GameConroller>().setBankPopUpactive(nameOf(seatOnTurn()) + " is waiting for Trade response... ", true);
+            instance<GameConroller>().setBankPopUpactive(
+                nameOf(seatOnTurn()) + " is waiting for Trade response... ", true);
     });
 }
 
@@ -113,7 +115,8 @@ void Trading::passDeviceToOwner()
 void Trading::letComputerAnswer()
 {
     const vendaro_city& city = board()[tradeCityIndex_];
-    const bool holdsPair = ledger().ownedPropertyCountArray[*city.owner][city.cityColor] == ColorCounts::completePair;
+    const bool holdsPair =
+        ledger().ownedPropertyCountArray[*city.owner][city.cityColor] == ColorCounts::completePair;
     const bool accepts = !holdsPair && tradeOfferAmount_ - city.price >= computersMargin;
 
     Label& answer = panels().tradeCityPanel.TradeAccep_denyText;
@@ -147,7 +150,8 @@ void Trading::fill(OfferView& panel, const QString& headline) const
     panel.headline.setText(headline);
     panel.picture.setSprite(boardView().squares[tradeCityIndex_].picture.sprite());
     panel.cityName.setText(text("cityname_lbl") + nameOf(tradeCityIndex_));
-    panel.cityPrice.setText(text("cityprice_lbl") + QString::number(board()[tradeCityIndex_].price));
+    panel.cityPrice.setText(text("cityprice_lbl") +
+                            QString::number(board()[tradeCityIndex_].price));
     panel.offeredAmount.setText(text("offered_amt_lbl") + dollars(tradeOfferAmount_));
 }
 
@@ -155,7 +159,8 @@ void Trading::AcceptOrDenyBtnClicked(bool accepted)
 {
     const Seat buyer = seatOnTurn();
     if (isOnline())
-        OnlineGamePlayeScript(engine()).tradeCityDecision(tradeCityIndex_, tradeOfferAmount_, buyer, accepted);
+        OnlineGamePlayeScript(engine()).tradeCityDecision(tradeCityIndex_, tradeOfferAmount_, buyer,
+                                                          accepted);
     conclude(buyer, tradeCityIndex_, tradeOfferAmount_, accepted);
     if (isComputer(buyer))
         instance<DoneStep>().pressAfter(accepted ? at::doneAfterAccept : at::computerDoneAfterDeny);
@@ -167,7 +172,8 @@ void Trading::conclude(Seat buyer, Square square, int amount, bool accepted)
     instance<OuterPanels>().close(Action::Trade);
     if (accepted && rules::canBidFor(board(), buyer, square))
         transfer(buyer, square, amount);
-    instance<DoneStep>().setDoneButtonOriginal(accepted ? at::doneAfterAccept : at::doneReturnsAfterDeny);
+    instance<DoneStep>().setDoneButtonOriginal(accepted ? at::doneAfterAccept
+                                                        : at::doneReturnsAfterDeny);
 }
 
 void Trading::transfer(Seat buyer, Square square, int amount)
@@ -185,7 +191,8 @@ void Trading::tradeBetweenComputers(Square square, int amount)
 {
     tradeCityIndex_ = square;
     tradeOfferAmount_ = amount;
-    afterInTurn(at::ownerAccepts, [this, square, amount] { conclude(seatOnTurn(), square, amount, true); });
+    afterInTurn(at::ownerAccepts,
+                [this, square, amount] { conclude(seatOnTurn(), square, amount, true); });
     afterInTurn(at::noticeShows, [this] { renderTwoVirtualPlayerTradeLayout(); });
     after(at::noticeCloses, [this] { panels().VirtualPlayerAcceptTradePanel.hide(); });
     instance<DoneStep>().pressAfter(at::noticeCloses);
@@ -194,7 +201,8 @@ void Trading::tradeBetweenComputers(Square square, int amount)
 void Trading::renderTwoVirtualPlayerTradeLayout()
 {
     OfferView& notice = panels().VirtualPlayerAcceptTradePanel;
-    fill(notice, nameOf(seatOnTurn()) + ' ' + text("hasbought_lbl") + ' ' + nameOf(tradeCityIndex_) + '.');
+    fill(notice,
+         nameOf(seatOnTurn()) + ' ' + text("hasbought_lbl") + ' ' + nameOf(tradeCityIndex_) + '.');
     notice.show();
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vendaro {
+
+class DelayWaitingTimer {
+public:
+    void showDelayInterstitialAD() {}
+    void RequestDelayInterstitialAD() {}
+};
+
+} // namespace vendaro
