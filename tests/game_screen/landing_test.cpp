@@ -1,0 +1,133 @@
+#include "game_screen/ui_manager.h"
+#include "support/game_fixture.h"
+
+namespace vendaro::test {
+namespace {
+
+using namespace TaxableProperties;
+using Landing = GameFixture<Mode::Computer, 2>;
+
+TEST_F(Landing, APersonPaysAtThePressAndGetsDoneLater)
+{
+    game.setMoney(seat1, board[4].price);
+    game.landOn(4);
+    EXPECT_FALSE(tap(7));
+    ASSERT_TRUE(screen.buyPanel.buyButton.press());
+    EXPECT_EQ(game.money(seat1), 0);
+    EXPECT_EQ(board[4].owner, seat1);
+    EXPECT_NEAR(timeUntilShown(view.squares[4].marker), 2.5, slack);
+    EXPECT_NEAR(timeUntilShown(screen.doneButton), 2, slack);
+    EXPECT_EQ(view.seats[seat1].score.text(), "$0");
+    EXPECT_EQ(rentLabel(4), amount(board[4].rent));
+}
+
+TEST_F(Landing, ThePriceLocksBuyAndNoMoneyMeansNoCard)
+{
+    game.setMoney(seat1, board[4].price - 1);
+    game.landOn(4);
+    EXPECT_FALSE(screen.buyPanel.buyButton.press());
+    ASSERT_TRUE(screen.buyPanel.passButton.press());
+    game.setMoney(seat2, 0);
+    game.aimAt(seat2, 8);
+    game.pressWhenReady(screen.doneButton, slack);
+
+    timeUntilShown(screen.taxPanel);
+    EXPECT_EQ(screen.taxPanel.body.text(), "Don't have enough money, to buy or auction the city");
+    EXPECT_NEAR(timeUntilTurnOf(seat1), 2.85 + 0.7, slack);
+    EXPECT_TRUE(board[4].isForSale() && board[8].isForSale());
+}
+
+TEST_F(Landing, AComputerOwnsAtOnceAndPaysWhenItsCardHasGone)
+{
+    computerLandsOn(8);
+    const int left = 10000 - board[8].price;
+    EXPECT_EQ(board[8].owner, seat2);
+    EXPECT_EQ(device.instance<uiManager>().settledScore(seat2), left);
+    EXPECT_NEAR(timeUntil([&] { return game.money(seat2) == left; }), 2.2, slack);
+    EXPECT_EQ(device.instance<uiManager>().settledScore(seat2), left);
+    EXPECT_NEAR(timeUntilTurnOf(seat1), 5.8 + 0.7 - 2.2, slack);
+}
+
+TEST_F(Landing, RentMovesInFullAndTheLabelsSettle)
+{
+    game.give(seat2, {8, 9}, 2);
+    const int rent = board[9].rentWithTwoHouse;
+    game.landOn(9);
+    EXPECT_NEAR(timeUntilShown(screen.doneButton), 2.6, slack);
+    EXPECT_EQ(view.seats[seat1].score.text(), amount(10000 - rent));
+    EXPECT_EQ(view.seats[seat2].score.text(), amount(10000 + rent));
+    EXPECT_EQ(view.seats[seat2].floatingAmount.text(), amount(rent));
+}
+
+TEST_F(Landing, ClosesAnInformationCardThatWasOpenedDuringTheWalk)
+{
+    game.roll(4);
+    device.run(1);
+    ASSERT_TRUE(tap(RAILWAY));
+    EXPECT_TRUE(screen.buyPanelForUtilityProperties.cancelButton.isUsable());
+    device.run(1);
+    EXPECT_FALSE(screen.buyPanelForUtilityProperties.shown());
+    EXPECT_TRUE(screen.buyPanel.buyButton.isUsable());
+    EXPECT_FALSE(screen.buyPanel.cancelButton.shown());
+}
+
+TEST_F(Landing, UtilityLabelsShowWhatALandingWouldCost)
+{
+    game.give(seat1, {AIRWAYS, RAILWAY});
+    game.mortgage(RAILWAY);
+    game.landOn(ELECTRICITY);
+    screen.buyPanelForUtilityProperties.buyButton.press();
+    timeUntilShown(screen.doneButton);
+    EXPECT_EQ(rentLabel(ELECTRICITY), "$400");
+    EXPECT_EQ(rentLabel(AIRWAYS), "$400");
+    EXPECT_EQ(rentLabel(RAILWAY), "$0");
+}
+
+TEST(TaxSquares, MoveTheirAmountsAndEndWithDone)
+{
+    struct Case {
+        Square square;
+        int die;
+        int change;
+        Square ends = square;
+    };
+    const Case cases[] = {
+        {WEALTH_TAX, 1, -500},
+        {PRISON, 2, -500},
+        {CLUB, 3, -100},
+        {INCOME_TAX, 4, -500},
+        {REST_HOUSE, 5, 100},
+        {CHANCE, 1, -400},
+        {CHANCE, 2, 150},
+        {CHANCE, 3, -350},
+        {CHANCE_2, 4, -380},
+        {CHANCE_2, 5, 200},
+        {CHANCE, 6, 100, REST_HOUSE},
+        {CHANCE_2, 6, 100 + 100, REST_HOUSE},
+        {COMMUNITY_CHEST, 1, 200},
+        {COMMUNITY_CHEST, 2, 250},
+        {COMMUNITY_CHEST, 3, -400},
+        {COMMUNITY_CHEST, 4, 200},
+        {COMMUNITY_CHEST, 5, -350},
+        {COMMUNITY_CHEST, 6, -450},
+    };
+    for (const auto& [square, die, change, ends] : cases) {
+        SCOPED_TRACE(testing::Message() << "square " << square << ", die " << die);
+        TestDevice device;
+        device.frame = 1.0 / 30;
+        TestGame game(device, Mode::Local, 2);
+        game.landOn(square, die);
+        device.run(1.5);
+        EXPECT_TRUE(game.screen().taxPanel.shown());
+        EXPECT_TRUE(game.screen().taxPanel.body.text().contains('$'));
+        device.run(2.9);
+        EXPECT_FALSE(game.screen().doneButton.shown());
+        device.run(0.2);
+        EXPECT_TRUE(game.screen().doneButton.isUsable());
+        EXPECT_EQ(game.money(seat1), 10000 + change);
+        EXPECT_EQ(game.squareOf(seat1), ends);
+    }
+}
+
+} // namespace
+} // namespace vendaro::test
