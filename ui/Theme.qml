@@ -15,6 +15,9 @@ QtObject {
     readonly property color glass: "#1fffffff"
     readonly property color shade: "#40000000"
     readonly property color table: "#1b8a7a"
+    readonly property color tableEdge: "#0f5a50"
+    readonly property color boardFrame: "#0a1c30"
+    readonly property color veil: "#a6081522"
     readonly property color card: "#fff8ea"
     readonly property color cardInset: "#f0e6d0"
     readonly property color ink: "#1d2b3a"
@@ -49,6 +52,16 @@ QtObject {
     // A widget's tint, or `otherwise` when the game has given it none.
     function tintOf(widget, otherwise) {
         return widget && widget.tint.valid ? widget.tint : otherwise
+    }
+
+    // A colour made dark enough to be read as text on a card.
+    function legible(colour) {
+        return Qt.hsla(colour.hslHue, colour.hslSaturation, Math.min(colour.hslLightness, 0.36), 1)
+    }
+
+    // The colour without its transparency.
+    function solid(colour) {
+        return Qt.rgba(colour.r, colour.g, colour.b, 1)
     }
 
     // Ink or white, whichever reads better on the background.

@@ -9,11 +9,12 @@ Pressable {
     property string icon
     property real iconSize: Math.min(40, height * 0.5)
     property color color: Theme.blue
+    property color lockedColor: Theme.locked
     property int textSize: Theme.textBody
     property real radius: Theme.radius
     default property alias content: face.data
 
-    readonly property color faceColor: enabled ? Theme.tintOf(model, color) : Theme.locked
+    readonly property color faceColor: enabled ? Theme.tintOf(model, color) : lockedColor
     readonly property int lip: 6
 
     implicitWidth: 220

@@ -1,0 +1,161 @@
+import QtQuick
+import Vendaro
+
+// The game: the board between the seats, and the panels that open over it.
+Item {
+    id: game
+
+    required property var view
+    readonly property var screen: view.screen
+    readonly property var transactions: view.transactions
+
+    IconButton {
+        x: 10
+        y: 5
+        z: model.layer
+        width: 84
+        height: 64
+        model: game.screen.backButton
+        icon: "Sprites/icons/back"
+    }
+
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        width: 174
+        height: 58
+        sprite: "Sprites/logo"
+    }
+
+    Rectangle {
+        x: 5
+        y: 169
+        width: 710
+        height: 810
+        radius: 14
+        color: Theme.boardFrame
+    }
+
+    Table {
+        x: 112
+        y: 276
+        width: 496
+        height: 596
+        board: game.view.board
+        screen: game.screen
+        transactions: game.transactions
+    }
+
+    BoardRing { board: game.view.board }
+
+    Repeater {
+        model: game.view.board.seats.items
+
+        WhileShown {
+            id: place
+
+            required property var modelData
+
+            widget: modelData
+            SeatPanel { view: place.modelData }
+        }
+    }
+
+    ActionBar {
+        x: 10
+        y: 1084
+        width: 700
+        view: game.transactions.actionBar
+        blocked: game.screen.actionDesablePanel.shown
+    }
+
+    FlyingNotes { view: game.screen.moneyPanel }
+
+    Modal {
+        id: cityCard
+        model: game.screen.buyPanel
+        onTappedOutside: model.cancelButton.press()
+        BuyCard { view: cityCard.model }
+    }
+    Modal {
+        id: utilityCard
+        model: game.screen.buyPanelForUtilityProperties
+        onTappedOutside: model.cancelButton.press()
+        BuyCard { view: utilityCard.model; smoking: game.screen.SmokeParticle.shown }
+    }
+    Modal {
+        id: auction
+        model: game.screen.AuctionPanel
+        AuctionSheet { view: auction.model; seats: game.view.board.seats.items }
+    }
+    Modal {
+        id: auctionPrompt
+        model: game.screen.PassChaneAuctionPanel
+        PassPrompt { view: auctionPrompt.model }
+    }
+    Modal {
+        id: build
+        model: game.transactions.buildHouseOrHotelCityPanel
+        LevelSheet { view: build.model; accent: Theme.green }
+    }
+    Modal {
+        id: sell
+        model: game.transactions.sellHouseOrHotelCityPanel
+        LevelSheet { view: sell.model; accent: Theme.orange }
+    }
+    Modal {
+        id: trade
+        model: game.transactions.tradeCityPanel
+        TradeSheet { view: trade.model }
+    }
+    Modal {
+        id: tradePrompt
+        model: game.transactions.passChacePanel
+        PassPrompt { view: tradePrompt.model }
+    }
+    Modal {
+        id: answer
+        model: game.transactions.AcceptOrDenyTradePanel
+        OfferSheet { view: answer.model }
+    }
+    Modal {
+        id: notice
+        model: game.transactions.VirtualPlayerAcceptTradePanel
+        OfferSheet { view: notice.model }
+    }
+    Modal {
+        id: message
+        model: game.screen.taxPanel
+        verticalOffset: -66
+        MessageSheet { view: message.model }
+    }
+    Modal {
+        id: bankrupt
+        model: game.screen.bankruptPanel
+        BankruptSheet { view: bankrupt.model }
+    }
+    Modal {
+        id: winner
+        model: game.screen.winnerPanel
+        WinnerSheet { view: winner.model }
+    }
+    Modal {
+        id: reconnection
+        model: game.screen.reconnectionPanel
+        WaitingNotice { text: Texts.of("game_reconnecting_lbl"); strip: reconnection.model.strip }
+    }
+    Modal {
+        model: game.screen.InternetLoadingPanel
+        WaitingNotice { text: Texts.of("game_wait_lbl") }
+    }
+    Modal {
+        id: exit
+        model: game.screen.ExitPanel
+        GameExitSheet { view: exit.model }
+    }
+    Modal {
+        id: error
+        model: game.screen.messagePanel
+        MessageSheet { view: error.model; accent: Theme.red }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import Vendaro
+
+// One square of the board: its name on its colour, its picture, its price and its buildings.
+Pressable {
+    id: tile
+
+    required property var view
+    readonly property color colour: Qt.colorEqual(model.tint, Theme.white) ? Theme.card : model.tint
+
+    model: view.button
+    x: view.centre.x - width / 2
+    y: view.centre.y - height / 2
+    width: 98
+    height: 98
+    scale: down ? 0.95 : 1
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 9
+        color: tile.colour
+    }
+
+    Caption {
+        x: 3
+        width: parent.width - 6
+        height: 24
+        model: tile.view.name
+        size: 16
+        minimumPixelSize: 7
+        ink: Theme.textOn(tile.colour)
+    }
+
+    Rectangle {
+        x: 4
+        y: 24
+        width: 90
+        height: 71
+        radius: 6
+        color: Theme.card
+    }
+
+    Picture {
+        x: 4
+        y: tile.view.price.shown ? 24 : 31
+        width: 90
+        height: 56
+        radius: 6
+        model: tile.view.picture
+    }
+
+    Caption {
+        y: 78
+        width: parent.width
+        height: 18
+        model: tile.view.price
+        size: 15
+        fontSizeMode: Text.FixedSize
+        ink: Theme.ink
+    }
+
+    Loader {
+        x: 5
+        y: 24
+        active: tile.view.buildings.hotel.shown || tile.view.buildings.houses.items[0].shown
+        sourceComponent: Row {
+            spacing: -3
+
+            Repeater {
+                model: tile.view.buildings.houses.items
+
+                Picture {
+                    required property var modelData
+                    model: modelData
+                    width: 28
+                    sprite: "Sprites/house"
+                }
+            }
+            Picture { model: tile.view.buildings.hotel; width: 36; sprite: "Sprites/hotel" }
+        }
+    }
+
+    WhileShown {
+        anchors.fill: parent
+        widget: tile.view.overlay
+        Rectangle { radius: 9; color: Theme.veil }
+    }
+
+    Loader {
+        anchors.centerIn: parent
+        active: tile.view.soldOutMark.shown || tile.view.mortgageMark.shown
+        sourceComponent: Picture {
+            width: tile.view.soldOutMark.shown ? 54 : 88
+            sprite: tile.view.soldOutMark.shown ? "Sprites/sold_out" : "Sprites/chain"
+        }
+    }
+}

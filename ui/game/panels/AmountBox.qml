@@ -1,0 +1,18 @@
+import QtQuick
+import Vendaro
+
+// A large amount under its caption.
+Rectangle {
+    id: box
+
+    property string caption
+    property string amount
+    property color ink: Theme.ink
+
+    height: 92
+    radius: Theme.radius
+    color: Theme.cardInset
+
+    Caption { x: 8; y: 6; width: box.width - 16; height: 30; text: box.caption; size: Theme.textSmall; ink: Theme.inkSoft }
+    Caption { x: 8; y: 34; width: box.width - 16; height: 52; text: box.amount; size: Theme.textTitle; ink: box.ink }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Vendaro
+
+// Tells a person of a debt, and of the ways out of it.
+Sheet {
+    id: sheet
+
+    required property var view
+
+    width: 440
+    title: Texts.of("debt_title_lbl")
+    accent: Theme.red
+
+    Caption { width: sheet.contentWidth; height: 72; model: sheet.view.DebitAmountText; size: 56; ink: Theme.red }
+    Paragraph { width: sheet.contentWidth; text: Texts.of("debt_hint_lbl") }
+    GameButton { width: sheet.contentWidth; model: sheet.view.cancelButton; text: Texts.of("cancel_btn_lbl") }
+}
