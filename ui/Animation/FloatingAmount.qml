@@ -7,12 +7,6 @@ ParallelAnimation {
     required property Item target
 
     running: true
-    Component.onDestruction: {
-        if (target) {
-            target.y = 0
-            target.opacity = 1
-        }
-    }
 
     NumberAnimation { target: rise.target; property: "y"; to: -60; duration: 900; easing.type: Easing.OutQuad }
     NumberAnimation { target: rise.target; property: "opacity"; to: 0; duration: 900; easing.type: Easing.InCubic }

@@ -9,6 +9,9 @@ Loader {
     readonly property string playing: widget && widget.animating ? widget.animation : ""
 
     function play() {
+        // Stopped first, or it would move the target once more after putting it back.
+        if (item)
+            item.stop()
         if (playing)
             setSource("../" + playing + ".qml", { target: player.target })
         else

@@ -15,9 +15,19 @@ Picture {
     model: view
     x: view.position.x - width / 2
     y: view.position.y - height / 2 - 4 - hop
-    width: 66
+    width: 76
     scale: view.scale
     opacity: view.veiled ? 0 : 1
+
+    // Sets the pawn off from the picture under it.
+    Rectangle {
+        z: -1
+        anchors.centerIn: parent
+        width: parent.width * 0.94
+        height: width
+        radius: width / 2
+        color: Theme.veil
+    }
 
     Behavior on opacity { NumberAnimation { duration: Theme.gentle } }
     Behavior on scale { NumberAnimation { duration: Theme.gentle } }

@@ -109,7 +109,8 @@ Rectangle {
 
             required property var modelData
 
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 124
             model: modelData.view
             PickSheet { view: outer.model; title: Texts.of(outer.modelData.title); accent: outer.modelData.accent }
         }

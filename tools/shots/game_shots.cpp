@@ -1,0 +1,192 @@
+#include "studio.h"
+
+#include "common/board_tables.h"
+#include "game_screen/bankruptcy.h"
+#include "game_screen/messages.h"
+#include "support/test_game.h"
+
+namespace vendaro::shots {
+namespace {
+
+using namespace test;
+using namespace TaxableProperties;
+
+void boards(Studio& studio)
+{
+    for (int index = 0; index < boardCount; ++index) {
+        const TestGame game(studio.device, Mode::Computer, index % 2 == 0 ? 4 : 2, index);
+        studio.shoot(QString("game-board-%1").arg(index));
+    }
+}
+
+void landings(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Computer, 2);
+    GameView& screen = game.screen();
+    studio.click(game.view().squares[PRISON].button);
+    studio.shoot("game-information-card", screen.buyPanel);
+    studio.click(screen.buyPanel.cancelButton);
+
+    game.landOn(22);
+    studio.shoot("game-buy-card", screen.buyPanel);
+    studio.click(screen.buyPanel.buyButton);
+    studio.device.run(0.65);
+    studio.shoot("game-notes");
+    studio.shoot("game-marker-at-bank", game.view().squares[22].marker);
+    studio.shoot("game-done", screen.doneButton);
+
+    game.aimAt(seat2, RAILWAY);
+    studio.click(screen.doneButton);
+    studio.shoot("game-computer-buys", screen.buyPanelForUtilityProperties);
+    studio.device.runUntil([&] { return game.onTurn() == seat1; });
+    game.landOn(CHANCE, 6);
+    studio.shoot("game-chance", screen.taxPanel);
+
+    studio.device.run(2);
+    studio.click(screen.backButton);
+    studio.shoot("game-exit", screen.ExitPanel);
+    studio.click(screen.ExitPanel.noButton);
+    studio.device.instance<Messages>().displayErrorMsgtoUSer("It is not your turn.", false);
+    studio.shoot("game-error", screen.messagePanel);
+}
+
+void auction(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Local, 4);
+    GameView& screen = game.screen();
+    game.landOn(9);
+    studio.click(screen.buyPanel.auctionButton);
+    studio.window.drag(screen.AuctionPanel.AuctionSlider, 0.04, 0.1);
+    studio.device.step();
+    studio.click(screen.AuctionPanel.Bidbtn);
+    studio.shoot("game-auction-prompt", screen.PassChaneAuctionPanel);
+    studio.click(screen.PassChaneAuctionPanel.passButton);
+    studio.click(screen.AuctionPanel.Foldbtn);
+    studio.click(screen.PassChaneAuctionPanel.passButton);
+    studio.shoot("game-auction", screen.AuctionPanel);
+}
+
+void setUpLateGame(Studio& studio, TestGame& game)
+{
+    game.give(seat1, {1}, 3);
+    game.give(seat1, {2}, 1);
+    game.give(seat1, {RAILWAY, 14});
+    game.give(seat2, {8}, 4);
+    game.give(seat2, {9}, 2);
+    game.give(seat2, {ELECTRICITY, AIRWAYS});
+    game.give(seat3, {22, 24}, 1);
+    game.give(seat3, {11, 18});
+    game.give(seat4, {15, 16}, 2);
+    game.mortgage(14);
+    game.mortgage(18);
+    game.setMoney(seat4, -320);
+    studio.device.instance<Bankruptcy>().takeOutOfPlay(seat4);
+    game.place(seat2, 2);
+    game.place(seat3, 20);
+}
+
+void transactions(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Local, 4);
+    TransactionView& panels = game.panels();
+    ActionBarView& bar = panels.actionBar;
+    const auto tap = [&](Square square) { studio.click(game.view().squares[square].button); };
+    setUpLateGame(studio, game);
+    game.landOn(2);
+    studio.shoot("game-late", game.screen().doneButton);
+
+    studio.click(bar.build.button);
+    studio.shoot("game-build-pick", panels.buildOuterPanel);
+    tap(2);
+    studio.click(panels.buildHouseOrHotelCityPanel.toggles[2]);
+    studio.shoot("game-build", panels.buildHouseOrHotelCityPanel);
+    studio.click(panels.buildHouseOrHotelCityPanel.doneButton);
+    studio.shoot("game-building", game.view().squares[2].buildings.builder);
+
+    studio.click(bar.sell.button);
+    tap(1);
+    studio.click(panels.sellHouseOrHotelCityPanel.toggles[0]);
+    studio.shoot("game-sell", panels.sellHouseOrHotelCityPanel);
+    studio.click(panels.sellHouseOrHotelCityPanel.doneButton);
+
+    studio.click(bar.mortgage.button);
+    tap(RAILWAY);
+    studio.shoot("game-mortgage", panels.mortgageOuterPanel);
+    studio.click(panels.mortgageOuterPanel.doneButton);
+
+    studio.click(bar.redeem.button);
+    studio.shoot("game-redeem", panels.redeemOuterPanel);
+    tap(14);
+    studio.click(panels.redeemOuterPanel.doneButton);
+
+    studio.click(bar.trade.button);
+    tap(11);
+    studio.shoot("game-trade", panels.tradeCityPanel);
+    studio.click(panels.tradeCityPanel.offerButton);
+    studio.click(panels.passChacePanel.passButton);
+    studio.shoot("game-trade-answer", panels.AcceptOrDenyTradePanel);
+    studio.click(panels.AcceptOrDenyTradePanel.acceptButton);
+    studio.click(game.screen().doneButton);
+}
+
+void computerTrades(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Computer, 3);
+    TransactionView& panels = game.panels();
+    game.give(seat2, {1, AIRWAYS});
+    game.give(seat3, {2});
+    game.landOn(START);
+    studio.click(panels.actionBar.trade.button);
+    studio.click(game.view().squares[AIRWAYS].button);
+    studio.click(panels.tradeCityPanel.offerButton);
+    studio.shoot("game-trade-refused", panels.tradeCityPanel.TradeAccep_denyText);
+    studio.click(panels.tradeCityPanel.cancelButton);
+
+    game.aimAt(seat2, 1);
+    studio.click(game.screen().doneButton);
+    studio.shoot("game-trade-notice", panels.VirtualPlayerAcceptTradePanel);
+}
+
+void ruin(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Computer, 4);
+    TransactionView& panels = game.panels();
+    game.give(seat1, {1});
+    game.setMoney(seat1, 40);
+    game.landOn(PRISON);
+    studio.shoot("game-debt", panels.InufficeintFundPanel);
+    studio.click(panels.actionBar.mortgage.button);
+    studio.click(game.view().squares[1].button);
+    studio.click(panels.mortgageOuterPanel.doneButton);
+    studio.shoot("game-declare-bankruptcy", game.screen().bankruptButton);
+    studio.click(game.screen().bankruptButton);
+    studio.shoot("game-bankrupt", game.screen().bankruptPanel);
+}
+
+void victory(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Local, 4);
+    for (Seat seat : {seat1, seat2, seat3}) {
+        game.setMoney(seat, 100 * seat.number());
+        game.landOn(INCOME_TAX);
+        studio.click(game.screen().bankruptButton);
+    }
+    for (int pause = 0; pause < 5; ++pause) // for the confetti to come down
+        studio.window.settle();
+    studio.shoot("game-winner", game.screen().winnerPanel);
+}
+
+} // namespace
+
+Scenarios gameScenarios()
+{
+    return {{"game-boards", boards},
+            {"game-landings", landings},
+            {"game-auction", auction},
+            {"game-transactions", transactions},
+            {"game-computer-trades", computerTrades},
+            {"game-ruin", ruin},
+            {"game-victory", victory}};
+}
+
+} // namespace vendaro::shots

@@ -1,0 +1,47 @@
+// Drives the real QML to every screen and panel, and saves a picture of each.
+
+#include "studio.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <iostream>
+
+int main(int argc, char* argv[])
+{
+    using namespace vendaro::shots;
+
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+
+    const QCommandLineOption language("language", "The language index, 0 to 10.", "N", "0");
+    const QCommandLineOption only("only", "Only the scenarios that begin with <PREFIX>.", "PREFIX");
+    const QCommandLineOption width("width", "The window's width in pixels.", "N", "720");
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions({language, only, width});
+    parser.addPositionalArgument("DIR", "The folder for the pictures.");
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1 || !QDir().mkpath(parser.positionalArguments()[0]))
+        parser.showHelp(EXIT_FAILURE);
+
+    const int pixels = parser.value(width).toInt();
+    int failed = 0;
+    for (const Scenarios& area : {
+             gameScenarios(),
+         }) {
+        for (const auto& [name, play] : area) {
+            if (!QString(name).startsWith(parser.value(only)))
+                continue;
+            Studio studio(parser.positionalArguments()[0], parser.value(language).toInt(),
+                          {pixels, pixels * 16 / 9});
+            play(studio);
+            for (const QString& failure : studio.failures()) {
+                std::cerr << name << ": " << failure.toStdString() << '\n';
+                ++failed;
+            }
+        }
+    }
+    return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

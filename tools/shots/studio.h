@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/widgets.h"
+#include "support/window/test_window.h"
+
+#include <QDir>
+
+namespace vendaro::shots {
+
+/// A fresh device in a window, for one scenario to drive and photograph.
+class Studio {
+public:
+    Studio(const QDir& folder, int language, QSize size);
+
+    /// Saves the window as `name`.png.
+    void shoot(const QString& name);
+
+    /// Lets game time pass until `subject` is visible, and saves the window. It is a failure if
+    /// that never happens.
+    void shoot(const QString& name, const Widget& subject);
+
+    /// Lets game time pass until the control can be used, and clicks it with the pointer.
+    void click(const Control& control);
+
+    /// What went wrong, QML's warnings included.
+    QStringList failures() const { return failures_ + window.warnings(); }
+
+    test::TestDevice device;
+    test::TestWindow window;
+
+private:
+    QDir folder_;
+    QStringList failures_;
+};
+
+struct Scenario {
+    const char* name;
+    void (*play)(Studio&);
+};
+
+using Scenarios = std::vector<Scenario>;
+
+// One source file each.
+Scenarios gameScenarios();
+
+} // namespace vendaro::shots
