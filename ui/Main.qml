@@ -74,5 +74,10 @@ Window {
             id: sceneLoader
             anchors.fill: parent
         }
+
+        Overlays {
+            anchors.fill: parent
+            shell: window.shell
+        }
     }
 }

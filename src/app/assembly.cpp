@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 #include "game_screen/game_scene.h"
 #include "home/advertising.h"
+#include "home/app_open_ad_script.h"
 #include "home/delay_waiting_timer.h"
+#include "home/idle_view.h"
 #include "platform/language_manager.h"
 
 namespace vendaro {
@@ -11,8 +13,11 @@ namespace vendaro {
 void assembleGame(Engine& engine)
 {
     engine.provide<LanguageManager>();
-    engine.provide<Advertising>();
-    engine.provide<DelayWaitingTimer>();
+    engine.provide<AppOpenAdScript>(engine);
+    engine.provide<Advertising>(engine);
+    auto& idleView =
+        engine.provide<IdleView>(Placement{&engine.stage(), "idle", modal(Layer::Alert)});
+    engine.provide<DelayWaitingTimer>(engine, idleView);
 
     engine.defineScene(SceneId::GameScene,
                        [](Engine& e) { return std::make_unique<GameScene>(e); });

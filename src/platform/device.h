@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace vendaro {
@@ -18,6 +19,9 @@ public:
     /// In lower case.
     virtual QString platformName() const = 0;
     virtual QString applicationVersion() const = 0;
+
+    /// What the device's clock says, which its owner may set at will.
+    virtual QDateTime now() const = 0;
 
     /// Also true when the system cannot tell, or when the game server is on this machine.
     virtual bool isNetworkReachable() const = 0;

@@ -39,6 +39,7 @@ struct FakeDevice : Device {
     QString uniqueIdentifier() const override { return identifier; }
     QString platformName() const override { return "linux"; }
     QString applicationVersion() const override { return "1.0.0"; }
+    QDateTime now() const override { return clock; }
     bool isNetworkReachable() const override { return reachable; }
     double keyboardShare() const override { return keyboard; }
     void openUrl(const QString& url) override { openedUrls.append(url); }
@@ -48,6 +49,7 @@ struct FakeDevice : Device {
 
     QString folder;
     QString identifier;
+    QDateTime clock{QDate(2024, 3, 1), QTime(12, 0), Qt::UTC};
     bool reachable = true;
     double keyboard = 0;
     QStringList openedUrls;

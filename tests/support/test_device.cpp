@@ -12,11 +12,17 @@ TestDevice::TestDevice(const DeviceOptions& options)
       config(engine.provide<Config>(options.config)),
       settings(engine.provide<Settings>(options.settings)),
       device(engine.provide<Device, FakeDevice>()), audio(engine.provide<Audio, FakeAudio>()),
-      http(engine.provide<HttpClient, FakeHttp>(engine))
+      http(engine.provide<HttpClient, FakeHttp>(engine)), ads(engine.provide<AdNetwork, FakeAds>()),
+      socialNetwork(engine.provide<SocialNetwork, FakeSocialNetwork>(engine)),
+      backend(engine.provide<Backend, FakeBackend>(engine)),
+      shareSheet(engine.provide<ShareSheet, FakeShareSheet>())
 {
     device.folder =
         options.dataFolder.isEmpty() ? temporaryFolder_.emplace().path() : options.dataFolder;
     device.identifier = QString("test-device-%1").arg(options.seed);
+    engine.provide<AppleSignIn>();
+    if (options.replaceServices)
+        options.replaceServices(engine);
     assembleGame(engine);
 }
 

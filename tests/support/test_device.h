@@ -2,6 +2,7 @@
 
 #include "platform/config.h"
 #include "platform/settings.h"
+#include "support/fake_services.h"
 #include "support/fakes.h"
 
 #include <QTemporaryDir>
@@ -13,6 +14,9 @@ struct DeviceOptions {
     Settings::Values settings; ///< what is stored when the device starts
     Config config;
     QString dataFolder; ///< a temporary one when empty
+
+    /// Runs before the game is assembled, to provide other services in place of the fakes.
+    std::function<void(Engine&)> replaceServices;
 };
 
 /// The whole game on a fake platform and a manual clock, with no scene loaded yet.
@@ -50,6 +54,10 @@ public:
     FakeDevice& device;
     FakeAudio& audio;
     FakeHttp& http;
+    FakeAds& ads;
+    FakeSocialNetwork& socialNetwork;
+    FakeBackend& backend;
+    FakeShareSheet& shareSheet;
 };
 
 } // namespace vendaro::test

@@ -1,9 +1,21 @@
 #include "app/window/shell.h"
 
 #include "engine/scene.h"
+#include "home/idle_view.h"
 #include "platform/language_manager.h"
+#include "platform/system_overlay.h"
 
 namespace vendaro {
+
+QObject* Shell::idleView() const
+{
+    return engine_.find<IdleView>();
+}
+
+QObject* Shell::systemOverlay() const
+{
+    return engine_.find<SystemOverlay>();
+}
 
 QString Shell::text(int language, const QString& key) const
 {
@@ -12,7 +24,10 @@ QString Shell::text(int language, const QString& key) const
 
 void Shell::pressBackKey()
 {
-    engine_.pressBackKey();
+    // A full-screen advert takes the key, as it would on a phone.
+    SystemOverlay* overlay = engine_.find<SystemOverlay>();
+    if (!overlay || !overlay->fullScreenAd.close.press())
+        engine_.pressBackKey();
 }
 
 void Shell::requestClose()

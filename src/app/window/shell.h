@@ -9,11 +9,17 @@ class Engine;
 /// All that QML knows of the application: the scene to show, the texts, and where input goes.
 class Shell : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* idleView READ idleView CONSTANT)
+    Q_PROPERTY(QObject* systemOverlay READ systemOverlay CONSTANT)
     STATE(QObject*, scene, Scene, nullptr)
     STATE(int, language, Language, 0)
 
 public:
     explicit Shell(Engine& engine) : engine_(engine) {}
+
+    /// The views that outlast scenes. A platform that draws for itself has no overlay.
+    QObject* idleView() const;
+    QObject* systemOverlay() const;
 
     Q_INVOKABLE QString text(int language, const QString& key) const;
     Q_INVOKABLE void pressBackKey();

@@ -15,6 +15,7 @@ public:
     QString uniqueIdentifier() const override { return identifier_; }
     QString platformName() const override;
     QString applicationVersion() const override;
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
     bool isNetworkReachable() const override;
     double keyboardShare() const override;
     void openUrl(const QString& url) override;

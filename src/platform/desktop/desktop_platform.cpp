@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_http.h"
+#include "platform/desktop/desktop_stand_ins.h"
 #include "platform/desktop/settings_file.h"
 
 namespace vendaro {
@@ -16,6 +17,7 @@ void provideDesktopPlatform(Engine& engine, const Config& config, const QString&
     engine.provide<Device, DesktopDevice>(dataFolder, config.text("serverUrl"), settings);
     engine.provide<Audio, DesktopAudio>();
     engine.provide<HttpClient, DesktopHttp>();
+    provideDesktopStandIns(engine, dataFolder);
 }
 
 } // namespace vendaro

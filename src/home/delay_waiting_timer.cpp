@@ -1,0 +1,113 @@
+#include "home/delay_waiting_timer.h"
+
+#include "home/advert_log.h"
+#include "home/advertising.h"
+#include "home/idle_view.h"
+#include "platform/backend.h"
+#include "platform/config.h"
+#include "platform/device.h"
+
+namespace vendaro {
+namespace {
+
+Q_LOGGING_CATEGORY(backendLog, "vendaro.backend", QtInfoMsg)
+
+constexpr double secondsBetweenReads = 1;
+
+} // namespace
+
+DelayWaitingTimer::DelayWaitingTimer(Engine& engine, IdleView& view)
+    : Controller(engine), view_(view)
+{
+    view_.continueButton.onClick([this] { ContinuePlayingBtnClk(); });
+}
+
+void DelayWaitingTimer::start()
+{
+    RequestDelayInterstitialAD();
+    startBackend();
+}
+
+void DelayWaitingTimer::update()
+{
+    realTime_ += engine().unscaledDeltaTime();
+    if (realTime_ - LastTime > idleTime && !isShowIdleAd)
+        GameIdle();
+    if (engine().touched())
+        LastTime = realTime_;
+
+    if (realTime_ >= nextReadTime_ && !isReading_) {
+        nextReadTime_ = realTime_ + secondsBetweenReads;
+        if (device().isNetworkReachable())
+            readIdleTime();
+    }
+}
+
+void DelayWaitingTimer::startBackend()
+{
+    Backend& backend = instance<Backend>();
+    backend.setDatabaseUrl(config().text("remoteDatabaseUrl"));
+    backend.checkDependencies(guarded([&backend](bool available) {
+        if (!available)
+            return;
+        backend.enableAnalytics();
+        backend.subscribeToPushToken([](const QString& /*token*/) {});
+        backend.subscribeToPushMessages([](const QString& sender) {
+            qCDebug(backendLog).nospace() << "Received a new message from: " << sender;
+        });
+    }));
+}
+
+void DelayWaitingTimer::readIdleTime()
+{
+    const auto onAnswer = [this](const Backend::Snapshot& snapshot) {
+        isReading_ = false;
+        if (!snapshot)
+            qCDebug(backendLog, "Crashed...!!");
+        else if (const double delayTime = snapshot->value(u"DelayTime").toDouble(); delayTime > 0)
+            idleTime = delayTime;
+    };
+    isReading_ = true;
+    instance<Backend>().readOnce(QStringLiteral("VersionManagement"), guarded(onAnswer));
+}
+
+void DelayWaitingTimer::GameIdle()
+{
+    if (!engine().isActiveScene(SceneId::GameScene) || !isOffline())
+        return;
+    view_.show();
+    isShowIdleAd = true;
+}
+
+void DelayWaitingTimer::ContinuePlayingBtnClk()
+{
+    view_.hide();
+    LastTime = realTime_;
+    engine().timeScale = 1;
+    if (device().isNetworkReachable()) {
+        showDelayInterstitialAD();
+        RequestDelayInterstitialAD();
+    } else {
+        isShowIdleAd = false;
+    }
+}
+
+void DelayWaitingTimer::showDelayInterstitialAD()
+{
+    qCDebug(advertLog, "close ad Called");
+    if (interstitial && interstitial->isLoaded()) {
+        interstitial->show();
+    } else {
+        isShowIdleAd = false;
+        RequestDelayInterstitialAD();
+    }
+}
+
+void DelayWaitingTimer::RequestDelayInterstitialAD()
+{
+    const auto watchAgain = [this](const auto&... /*error*/) { isShowIdleAd = false; };
+    interstitial = instance<Advertising>().loadAdvert(
+        AdFormat::Interstitial, "adUnitSplash", {.failedToShow = watchAgain, .closed = watchAgain});
+}
+
+} // namespace vendaro
