@@ -1,15 +1,131 @@
 #include "saved_games/saved_games.h"
 
+#include "board/city_properties.h"
+#include "board/game_conroller.h"
+#include "board/square_painter.h"
+#include "common/board_tables.h"
+#include "game_screen/seat_setup.h"
+#include "game_screen/ui_manager.h"
+#include "home/player_text.h"
+#include "saved_games/save_file.h"
+#include "saved_games/store/store_error.h"
+
+#include <QtDebug>
+
 namespace vendaro {
+namespace {
+
+using namespace ResourceManager;
+
+constexpr Key SAVED_GAME_CURRENT_TURN_INDEX = "saved_game_current_turn_index";
+constexpr Key OFFLINE_MODE_PLAYER_COUNT = "offline_mode_player_count";
+
+/// The stored settings that go with the rows of one mode.
+struct ModeKeys {
+    gamemode mode;
+    Key isSaved;
+    Key seatCount;
+    Key boardIndex;
+};
+
+constexpr ModeKeys computerKeys{gamemode::VS_COMPUTER_MODE, ISCOMPUTERGAMESAVED,
+                                "saved_game_player_size_vs_com", "saved_game_board_vs_com"};
+constexpr ModeKeys localKeys{gamemode::LOCAL_MODE, ISLOCALGAMESAVED,
+                             "saved_game_player_size_local_mode", "saved_game_board_local_mode"};
+
+} // namespace
 
 bool SavedGames::saveGameData()
 {
-    return false;
+    const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
+    const ModeKeys& otherKeys = record().isVirtualPlayer ? localKeys : computerKeys;
+    const bool isOnlyGame = !instance<uiManager>().isResumed() && !settings().isSet(ISGAMESAVED) &&
+                            !settings().isSet(otherKeys.isSaved);
+    try {
+        SaveFile(device(), config())
+            .write(keys.mode, capture(), isOnlyGame ? OtherRows::Drop : OtherRows::Keep);
+    } catch (const StoreError& error) {
+        qWarning() << "The game was not saved:" << error.what();
+        return false;
+    }
+
+    // Only now, so that the settings never speak of rows that are not there.
+    settings().setInt(keys.seatCount, record().player_Count);
+    settings().setInt(keys.boardIndex, instance<cityProperties>().countryIndex);
+    settings().setInt(SAVED_GAME_CURRENT_TURN_INDEX, seatOnTurn().number());
+    settings().setInt(DICE_CLICKED_COUNT, instance<GameConroller>().diceclickCount);
+    settings().setInt(keys.isSaved, 1);
+    return settings().flush();
+}
+
+GameRecord SavedGames::capture() const
+{
+    const uiManager& ui = instance<uiManager>();
+    GameRecord game{
+        .board = board(), .ledger = ledger(), .players = ui._playerArr, .onTurn = seatOnTurn()};
+    for (Seat seat : game.players.seats()) {
+        game.ledger.scoreArr[seat] = ui.settledScore(seat);
+        game.names.append(nameOf(seat).toStdString());
+    }
+    return game;
 }
 
 bool SavedGames::getGameData()
 {
-    return false;
+    const ModeKeys& keys = settings().getInt(GAME_MODE) == 0 ? computerKeys : localKeys;
+    const int seatCount = settings().getInt(keys.seatCount);
+    const int boardIndex = settings().getInt(keys.boardIndex);
+
+    GameRecord game;
+    try {
+        game = SaveFile(device(), config()).read(keys.mode);
+        if (seatCount != game.players.size() || boardIndex < 0 || boardIndex >= boardCount)
+            throw StoreError("the stored settings describe another game");
+    } catch (const StoreError& error) {
+        qWarning() << "The saved game was not restored:" << error.what();
+        return false;
+    }
+
+    setResumedGameLayout(keys.mode, seatCount);
+    restoreSeats(game);
+    restoreBoard(game, boardIndex);
+    instance<GameConroller>().currentTurnIndex = game.onTurn;
+    if (balance(game.onTurn) < 0 && !isComputer(game.onTurn))
+        settings().setInt(RESUMED_IN_DEBT, 1);
+    return true;
+}
+
+void SavedGames::setResumedGameLayout(gamemode mode, int playerSize)
+{
+    record().isVirtualPlayer = mode == gamemode::VS_COMPUTER_MODE;
+    record().player_Count = playerSize;
+    if (record().isVirtualPlayer)
+        record().virtualPlayerCount = playerSize - 1;
+    else
+        settings().setInt(OFFLINE_MODE_PLAYER_COUNT, playerSize);
+}
+
+void SavedGames::restoreSeats(const GameRecord& game)
+{
+    uiManager& ui = instance<uiManager>();
+    SeatSetup& setup = instance<SeatSetup>();
+    for (Seat seat : game.players.seats()) {
+        setup.addSeat(setUserName(engine(), QString::fromStdString(game.names[seat])),
+                      setup.offlinePicture(seat));
+        if (game.players[seat].status == player_status::BANKRUPT)
+            ui.looserArray.push_back(seat);
+    }
+    ui._playerArr = game.players;
+    ledger() = game.ledger;
+    setup.showSeats();
+}
+
+void SavedGames::restoreBoard(const GameRecord& game, int boardIndex)
+{
+    board() = game.board;
+    instance<cityProperties>().showBoard(boardIndex);
+    instance<SquarePainter>().paintAll();
+    instance<SquarePainter>().setMortgaged_bankruptCityLayer();
 }
 
 } // namespace vendaro

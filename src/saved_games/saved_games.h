@@ -1,13 +1,15 @@
 #pragma once
 
-#include "platform/controller.h"
+#include "board/game_controller_base.h"
 
 namespace vendaro {
 
+struct GameRecord;
+
 /// Saves the offline game on the screen when the player leaves it, and brings it back.
-class SavedGames : public Controller {
+class SavedGames : public GameControllerBase {
 public:
-    explicit SavedGames(Engine& engine) : Controller(engine) {}
+    using GameControllerBase::GameControllerBase;
 
     /// Stores the game in place of the saved game of its mode, and tells whether that worked. When
     /// it did not, the earlier save is as it was.
@@ -18,6 +20,11 @@ public:
     [[nodiscard]] bool getGameData();
 
 private:
+    GameRecord capture() const;
+    void restoreSeats(const GameRecord& game);
+    void restoreBoard(const GameRecord& game, int boardIndex);
+    void setResumedGameLayout(gamemode mode, int playerSize);
+
     Slot<SavedGames> slot_{engine(), *this};
 };
 

@@ -13,15 +13,34 @@ namespace vendaro::test {
 
 using namespace ResourceManager;
 
-TestGame::TestGame(TestDevice& device, Mode mode, int seatCount, int boardIndex) : device_(device)
+namespace {
+
+void storeMode(Settings& settings, Mode mode, GameSelectionType selection)
 {
     const bool isLocal = mode == Mode::Local;
-    Settings& settings = device.settings;
     settings.setInt(PLAY_LOCAL_GAME, isLocal);
     settings.setInt(PLAY_COMPUTER_GAME, !isLocal);
     settings.setInt(GAME_MODE,
                     static_cast<int>(isLocal ? gamemode::LOCAL_MODE : gamemode::VS_COMPUTER_MODE));
-    settings.setInt(GAME_SELECTION_TYPE, static_cast<int>(GameSelectionType::NEW_GAME));
+    settings.setInt(GAME_SELECTION_TYPE, static_cast<int>(selection));
+}
+
+} // namespace
+
+void useBlankHomeScene(TestDevice& device)
+{
+    device.engine.defineScene(SceneId::InitialScene, [](Engine& engine) {
+        engine.record = {};
+        return std::make_unique<Scene>(engine, "home");
+    });
+}
+
+TestGame::TestGame(TestDevice& device, Mode mode, int seatCount, int boardIndex) : device_(device)
+{
+    const bool isLocal = mode == Mode::Local;
+    Settings& settings = device.settings;
+    storeMode(settings, mode, GameSelectionType::NEW_GAME);
+    settings.setInt(ISGAMESAVED, 0);
     settings.setInt(isLocal ? ISLOCALGAMESAVED : ISCOMPUTERGAMESAVED, 0);
     settings.setInt(SELECTED_COUNTRY_INDEX, boardIndex);
     if (!settings.has(USERNAME)) {
@@ -31,6 +50,12 @@ TestGame::TestGame(TestDevice& device, Mode mode, int seatCount, int boardIndex)
     device.engine.record.isVirtualPlayer = !isLocal;
     device.engine.record.player_Count = seatCount;
     device.open(SceneId::GameScene);
+}
+
+void TestGame::resume(Mode mode)
+{
+    storeMode(device_.settings, mode, GameSelectionType::RESUME_GAME);
+    device_.open(SceneId::GameScene);
 }
 
 Board& TestGame::board() const

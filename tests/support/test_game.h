@@ -13,6 +13,9 @@ inline constexpr Seat seat4 = Seat::fromNumber(4);
 
 enum class Mode { Computer, Local };
 
+/// Lets a game be left for an empty scene, where nothing happens until the next one is opened.
+void useBlankHomeScene(TestDevice& device);
+
 /// Starts a new offline game on a device, as the home screen would, and sets positions up in it.
 class TestGame {
 public:
@@ -20,6 +23,9 @@ public:
 
     /// Takes over the game that the device is playing already.
     explicit TestGame(TestDevice& device) : device_(device) {}
+
+    /// Opens the saved game of a mode, as the home screen's Resume would.
+    void resume(Mode mode);
 
     GameScene& scene() const { return static_cast<GameScene&>(*device_.engine.scene()); }
     BoardView& view() const { return scene().board; }

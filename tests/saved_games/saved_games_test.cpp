@@ -1,0 +1,206 @@
+#include "board/game_conroller.h"
+#include "game_screen/ui_manager.h"
+#include "saved_games/save_file.h"
+#include "saved_games/store/data_service.h"
+#include "support/sample_game.h"
+#include "support/test_game.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vendaro::test {
+namespace {
+
+using namespace ResourceManager;
+
+struct SavedGame : testing::Test {
+    SavedGame() { useBlankHomeScene(device); }
+
+    /// Answers the exit confirmation with Yes, and tells whether the game screen was left.
+    bool leave()
+    {
+        device.engine.pressBackKey();
+        device.step();
+        EXPECT_TRUE(game.screen().ExitPanel.yesButton.press());
+        device.step();
+        return !device.engine.isActiveScene(SceneId::GameScene);
+    }
+
+    /// Stores a game as if it had been played on the first board and left.
+    void plant(Mode mode, const GameRecord& record)
+    {
+        TestGame(device, mode, record.players.size());
+        ASSERT_TRUE(leave());
+        file.write(mode == Mode::Local ? gamemode::LOCAL_MODE : gamemode::VS_COMPUTER_MODE, record,
+                   OtherRows::Keep);
+    }
+
+    QByteArray fileContent() const
+    {
+        QFile stored(file.path());
+        return stored.open(QFile::ReadOnly) ? stored.readAll() : QByteArray();
+    }
+
+    void overwriteFile(const QByteArray& content) const
+    {
+        QFile stored(file.path());
+        ASSERT_TRUE(stored.open(QFile::WriteOnly));
+        stored.write(content);
+    }
+
+    TestDevice device;
+    TestGame game{device};
+    SaveFile file{device.device, device.config};
+};
+
+TEST_F(SavedGame, OfEachModeComesBackOnItsOwnBoardAfterARestart)
+{
+    TestGame(device, Mode::Local, 3, 2);
+    game.give(seat2, {1, 2}, property_status::TWO_HOUSE);
+    game.setMoney(seat3, 777);
+    game.place(seat3, 9);
+    game.skipTurn();
+    const Board board = game.board();
+    const Ledger ledger = game.ledger();
+    const QString picture = game.view().squares[1].picture.sprite();
+    ASSERT_TRUE(leave());
+    TestGame(device, Mode::Computer, 4, 4);
+    ASSERT_TRUE(leave());
+
+    TestDevice restarted(
+        {.settings = device.settings.values(), .dataFolder = device.device.folder});
+    TestGame resumed(restarted);
+    resumed.resume(Mode::Local);
+    EXPECT_EQ(resumed.board(), board);
+    EXPECT_EQ(resumed.ledger(), ledger);
+    EXPECT_EQ(resumed.onTurn(), seat2);
+    EXPECT_EQ(resumed.view().squares[1].picture.sprite(), picture);
+    EXPECT_EQ(resumed.view().squares[1].name.text().toStdString(), boardTable(2)[1].name);
+    EXPECT_EQ(resumed.view().seats[seat3].score.text(), "$777");
+    EXPECT_FALSE(resumed.view().seats[seat4].shown());
+    EXPECT_FALSE(resumed.panels().actionBar.sell.button.isUsable());
+
+    ASSERT_TRUE(resumed.roll(1));
+    restarted.run(2);
+    EXPECT_EQ(resumed.squareOf(seat2), 1);
+    EXPECT_EQ(resumed.squareOf(seat3), 9);
+
+    resumed.resume(Mode::Computer);
+    EXPECT_EQ(resumed.board(), boardTable(4));
+    EXPECT_TRUE(restarted.engine.record.isVirtualPlayer);
+    EXPECT_EQ(restarted.engine.record.player_Count, 4);
+}
+
+TEST_F(SavedGame, ShowsBuildingsMortgagesAndBankruptsAndGoesOnWithADebt)
+{
+    GameRecord saved = sampleGame();
+    saved.board[1].availability_status = city_status::MORTGAGE;
+    plant(Mode::Local, saved);
+    game.resume(Mode::Local);
+
+    const auto& squares = game.view().squares;
+    EXPECT_EQ(squares[1].marker.rent.text(), "$0");
+    EXPECT_TRUE(squares[1].mortgageMark.shown() && squares[1].buildings.houses[1].shown());
+    EXPECT_EQ(squares[2].marker.rent.text(), dollars(saved.board[2].rentWithHotel));
+    EXPECT_TRUE(squares[2].buildings.hotel.shown() && squares[2].marker.shown());
+    EXPECT_TRUE(squares[8].soldOutMark.shown() && squares[8].overlay.shown());
+    EXPECT_TRUE(game.view().seats[seat3].bankruptMark.shown());
+    EXPECT_FALSE(game.view().tokens[seat3].shown());
+    EXPECT_EQ(device.instance<uiManager>().looserArray, std::vector{seat3});
+
+    // The seat in debt is still in play, and so shares its square.
+    EXPECT_EQ(game.view().seats[seat2].score.text(), "$-350");
+    EXPECT_NE(game.view().tokens[seat1].position(), game.view().tokens[seat2].position());
+    EXPECT_TRUE(game.panels().InufficeintFundPanel.shown());
+    EXPECT_FALSE(game.roll(1));
+}
+
+TEST_F(SavedGame, LetsAComputerInDebtPayItByItself)
+{
+    GameRecord saved = sampleGame();
+    saved.ledger.scoreArr[seat2] = -1;
+    plant(Mode::Computer, saved);
+    game.resume(Mode::Computer);
+
+    EXPECT_TRUE(device.runUntil([&] {
+        EXPECT_FALSE(game.panels().InufficeintFundPanel.shown());
+        return game.onTurn() == seat1;
+    }));
+    EXPECT_EQ(game.money(seat2), saved.board[5].mortgage_value - 1);
+    EXPECT_FALSE(device.settings.isSet(RESUMED_IN_DEBT));
+}
+
+TEST_F(SavedGame, ChargesAComputerForThePurchaseThatIsBeingShown)
+{
+    TestGame(device, Mode::Computer, 2);
+    game.landOn(TaxableProperties::START);
+    game.aimAt(seat2, 4);
+    ASSERT_TRUE(game.pressWhenReady(game.screen().doneButton));
+    ASSERT_TRUE(device.runUntil([&] { return game.board()[4].owner == seat2; }));
+    ASSERT_EQ(game.money(seat2), GAME_ENTRY_SCORE);
+    ASSERT_TRUE(leave());
+
+    game.resume(Mode::Computer);
+    EXPECT_EQ(game.board()[4].owner, seat2);
+    EXPECT_EQ(game.money(seat2), GAME_ENTRY_SCORE - game.board()[4].price);
+}
+
+TEST_F(SavedGame, ThatFailsIsReportedAndStoresNothingUntilASecondYesLeaves)
+{
+    plant(Mode::Computer, sampleGame());
+    TestGame(device, Mode::Local, 2);
+    const QByteArray before = fileContent();
+
+    Database rival(file.path().toStdString());
+    rival.run("begin exclusive");
+    EXPECT_FALSE(leave());
+    EXPECT_TRUE(game.screen().messagePanel.shown());
+    EXPECT_FALSE(game.screen().ExitPanel.shown());
+    device.run(4);
+    EXPECT_TRUE(leave());
+
+    EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED));
+    EXPECT_FALSE(device.settings.has("saved_game_player_size_local_mode"));
+    EXPECT_EQ(fileContent(), before);
+}
+
+TEST_F(SavedGame, ThatIsMissingOrDamagedGivesAMessageAndLeadsHome)
+{
+    const auto change = [this](const char* sql) { Database(file.path().toStdString()).run(sql); };
+    const std::vector<std::function<void()>> damages = {
+        [&] { change("delete from VendaroPlayer"); },
+        [&] { change("drop table VendaroCity"); },
+        [&] { change("update VendaroCity set CITY_RENT = null where CITY_ID % 26 = 0"); },
+        [&] { device.settings.setInt("saved_game_player_size_local_mode", 4); },
+        [&] { device.settings.setInt("saved_game_board_local_mode", 5); },
+        [&] { overwriteFile(fileContent().left(5000)); },
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(&damage - damages.data());
+        plant(Mode::Local, sampleGame());
+        damage();
+        const QByteArray before = fileContent();
+
+        game.resume(Mode::Local);
+        EXPECT_TRUE(game.screen().messagePanel.shown());
+        EXPECT_FALSE(game.view().seats[seat1].shown());
+        EXPECT_TRUE(
+            device.runUntil([&] { return device.engine.isActiveScene(SceneId::InitialScene); }));
+        EXPECT_EQ(fileContent(), before);
+    }
+}
+
+TEST_F(SavedGame, TakesThePlaceOfAFileThatIsNoDatabase)
+{
+    overwriteFile(QByteArray(4096, 'x'));
+    TestGame(device, Mode::Local, 2);
+    game.setMoney(seat2, 5);
+    ASSERT_TRUE(leave());
+
+    game.resume(Mode::Local);
+    EXPECT_EQ(game.money(seat2), 5);
+    EXPECT_TRUE(QFile::exists(file.path() + ".damaged"));
+}
+
+} // namespace
+} // namespace vendaro::test
