@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sim/person.h"
+
+namespace vendaro::sim {
+
+/// Everything that decides how one game goes.
+struct GameSetup {
+    std::uint64_t seed;
+    int boardIndex;
+    int seatCount;
+    Temper temper;
+    int framesPerSecond;
+};
+
+} // namespace vendaro::sim
