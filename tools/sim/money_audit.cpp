@@ -69,7 +69,7 @@ void MoneyAudit::check(Seat onTurn)
     noteOffer();
     const Board& board = game_.board();
     const Ledger& ledger = game_.ledger();
-    if (board == board_ && ledger.scoreArr == ledger_.scoreArr)
+    if (board == board_ && ledger == ledger_)
         return;
     if (const auto fault = rules::findInconsistency(board, ledger))
         throw Violation(QString::fromStdString(*fault));
