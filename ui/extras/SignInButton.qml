@@ -1,0 +1,41 @@
+import QtQuick
+import Vendaro
+
+// The button that signs in or out through the social network, whichever applies.
+Item {
+    id: signIn
+
+    required property var view
+
+    implicitWidth: 400
+    implicitHeight: Theme.buttonHeight
+    visible: view.shown
+
+    GameButton {
+        anchors.fill: parent
+        model: signIn.view.logIn
+        text: Texts.of("social_login_btn")
+        icon: "Sprites/icons/user"
+
+        Rectangle {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            y: -14
+            width: 104
+            height: 30
+            radius: height / 2
+            visible: signIn.view.firstLoginMark.shown
+            color: Theme.gold
+
+            Caption { anchors.fill: parent; model: signIn.view.firstLoginMark; size: Theme.textSmall; ink: Theme.ink }
+        }
+    }
+
+    GameButton {
+        anchors.fill: parent
+        model: signIn.view.logOut
+        text: Texts.of("social_logout_btn")
+        icon: "Sprites/icons/logout"
+        color: Theme.navy
+    }
+}
