@@ -130,6 +130,8 @@ void DailyBonusWindow::claim()
 
 void DailyBonusWindow::flashMessage()
 {
+    if (!view_.getDailyBonusBtn.interactable())
+        return;
     view_.dailyBonusDisplayText.show();
     after(messageSeconds, [this] { view_.dailyBonusDisplayText.hide(); });
 }

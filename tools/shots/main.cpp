@@ -29,13 +29,14 @@ int main(int argc, char* argv[])
     const int pixels = parser.value(width).toInt();
     int failed = 0;
     for (const Scenarios& area : {
+             extrasScenarios(),
              gameScenarios(),
          }) {
-        for (const auto& [name, play] : area) {
+        for (const auto& [name, play, options] : area) {
             if (!QString(name).startsWith(parser.value(only)))
                 continue;
             Studio studio(parser.positionalArguments()[0], parser.value(language).toInt(),
-                          {pixels, pixels * 16 / 9});
+                          {pixels, pixels * 16 / 9}, options);
             play(studio);
             for (const QString& failure : studio.failures()) {
                 std::cerr << name << ": " << failure.toStdString() << '\n';

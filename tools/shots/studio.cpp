@@ -4,7 +4,8 @@
 
 namespace vendaro::shots {
 
-Studio::Studio(const QDir& folder, int language, QSize size) : window(device, size), folder_(folder)
+Studio::Studio(const QDir& folder, int language, QSize size, const test::DeviceOptions& options)
+    : device(options), window(device, size), folder_(folder)
 {
     device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
     device.engine.record.lanTagValue = language;

@@ -10,7 +10,7 @@ namespace vendaro::shots {
 /// A fresh device in a window, for one scenario to drive and photograph.
 class Studio {
 public:
-    Studio(const QDir& folder, int language, QSize size);
+    Studio(const QDir& folder, int language, QSize size, const test::DeviceOptions& options);
 
     /// Saves the window as `name`.png.
     void shoot(const QString& name);
@@ -36,11 +36,13 @@ private:
 struct Scenario {
     const char* name;
     void (*play)(Studio&);
+    test::DeviceOptions options = {};
 };
 
 using Scenarios = std::vector<Scenario>;
 
 // One source file each.
+Scenarios extrasScenarios();
 Scenarios gameScenarios();
 
 } // namespace vendaro::shots
