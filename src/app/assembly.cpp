@@ -6,6 +6,7 @@
 #include "home/app_open_ad_script.h"
 #include "home/delay_waiting_timer.h"
 #include "home/idle_view.h"
+#include "online/socket_io_vendaro_board.h"
 #include "platform/language_manager.h"
 
 namespace vendaro {
@@ -18,6 +19,7 @@ void assembleGame(Engine& engine)
     auto& idleView =
         engine.provide<IdleView>(Placement{&engine.stage(), "idle", modal(Layer::Alert)});
     engine.provide<DelayWaitingTimer>(engine, idleView);
+    engine.provide<SocketIO_VendaroBoard>(engine);
 
     engine.defineScene(SceneId::GameScene,
                        [](Engine& e) { return std::make_unique<GameScene>(e); });

@@ -4,6 +4,7 @@
 #include "board/game_conroller.h"
 #include "board/square_painter.h"
 #include "game_screen/ui_manager.h"
+#include "online/game_connectivity.h"
 #include "online/room_snapshot.h"
 #include "online/turn_replays.h"
 #include "saved_games/saved_games.h"
@@ -28,6 +29,7 @@ struct GameScene::Controllers {
     SavedGames savedGames{engine};
     TurnReplays replays{engine};
     RoomSnapshot snapshot{engine};
+    GameConnectivity connectivity{engine, scene.screen};
 };
 
 GameScene::GameScene(Engine& engine)

@@ -15,7 +15,8 @@ TestDevice::TestDevice(const DeviceOptions& options)
       http(engine.provide<HttpClient, FakeHttp>(engine)), ads(engine.provide<AdNetwork, FakeAds>()),
       socialNetwork(engine.provide<SocialNetwork, FakeSocialNetwork>(engine)),
       backend(engine.provide<Backend, FakeBackend>(engine)),
-      shareSheet(engine.provide<ShareSheet, FakeShareSheet>())
+      shareSheet(engine.provide<ShareSheet, FakeShareSheet>()),
+      sockets(engine.provide<SocketTransport, FakeSockets>(engine))
 {
     device.folder =
         options.dataFolder.isEmpty() ? temporaryFolder_.emplace().path() : options.dataFolder;

@@ -3,6 +3,7 @@
 #include "platform/config.h"
 #include "platform/settings.h"
 #include "support/fake_services.h"
+#include "support/fake_sockets.h"
 #include "support/fakes.h"
 
 #include <QTemporaryDir>
@@ -58,6 +59,7 @@ public:
     FakeSocialNetwork& socialNetwork;
     FakeBackend& backend;
     FakeShareSheet& shareSheet;
+    FakeSockets& sockets;
 };
 
 } // namespace vendaro::test

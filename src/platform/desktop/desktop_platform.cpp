@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_http.h"
+#include "platform/desktop/desktop_sockets.h"
 #include "platform/desktop/desktop_stand_ins.h"
 #include "platform/desktop/settings_file.h"
 
@@ -17,6 +18,7 @@ void provideDesktopPlatform(Engine& engine, const Config& config, const QString&
     engine.provide<Device, DesktopDevice>(dataFolder, config.text("serverUrl"), settings);
     engine.provide<Audio, DesktopAudio>();
     engine.provide<HttpClient, DesktopHttp>();
+    engine.provide<SocketTransport, DesktopSockets>();
     provideDesktopStandIns(engine, dataFolder);
 }
 
