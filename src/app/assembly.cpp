@@ -5,11 +5,22 @@
 #include "home/advertising.h"
 #include "home/app_open_ad_script.h"
 #include "home/delay_waiting_timer.h"
+#include "home/home_scene.h"
 #include "home/idle_view.h"
+#include "home/splash_scene.h"
 #include "online/socket_io_vendaro_board.h"
 #include "platform/language_manager.h"
 
 namespace vendaro {
+namespace {
+
+template <class Kind>
+std::unique_ptr<Scene> make(Engine& engine)
+{
+    return std::make_unique<Kind>(engine);
+}
+
+} // namespace
 
 void assembleGame(Engine& engine)
 {
@@ -21,8 +32,9 @@ void assembleGame(Engine& engine)
     engine.provide<DelayWaitingTimer>(engine, idleView);
     engine.provide<SocketIO_VendaroBoard>(engine);
 
-    engine.defineScene(SceneId::GameScene,
-                       [](Engine& e) { return std::make_unique<GameScene>(e); });
+    engine.defineScene(SceneId::Splash, make<SplashScene>);
+    engine.defineScene(SceneId::InitialScene, make<HomeScene>);
+    engine.defineScene(SceneId::GameScene, make<GameScene>);
 }
 
 } // namespace vendaro

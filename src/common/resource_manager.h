@@ -41,6 +41,7 @@ inline constexpr Key SELECTED_COUNTRY_NAME = "SelectedCountryName";
 inline constexpr Key SELECTED_COUNTRY_INDEX = "SelectedCountryIndex";
 inline constexpr Key GAMESTARTED = "gamestarted";
 inline constexpr Key ISGAMEOVER = "isgameover";
+inline constexpr Key ISGAMELOADED = "isGameLoaded";
 inline constexpr Key ISGAMEUPDATEAPICALLED = "isGameUpdateApiCalled";
 
 // Saved games
@@ -60,6 +61,7 @@ inline constexpr Key TUTORIAL_COUNT_OFFLINE = "tutorialcountoffline";
 inline constexpr Key USERNAME = "username";
 inline constexpr Key PLAYERIMAGE = "playerimage";
 inline constexpr Key PLAYERCOUNTRYFLAG = "playercountryflag";
+inline constexpr Key SELECTED_FLAG_INDEX = "SelectedFlagIndex";
 inline constexpr Key PLAYERDB_ID = "PlayerDB_ID";
 inline constexpr Key LOGIN_TYPE = "login_type";
 inline constexpr Key ISFIRSTLAUNCH = "isFirstLaunch";

@@ -139,6 +139,10 @@ class TextField : public Control {
     STATE(QString, placeholder, Placeholder, {})
     /// The most characters that a player can type.
     STATE(int, limit, Limit, 200)
+    /// Whether it has the keyboard. Clearing this takes the keyboard away.
+    STATE(bool, editing, Editing, false)
+    /// The share of the screen by which its panel is raised over an on-screen keyboard.
+    STATE(double, lift, Lift, 0)
 
 public:
     using Control::Control;
@@ -152,6 +156,7 @@ public:
     /// A player's typing, given as the whole new text. Tells whether it was taken.
     Q_INVOKABLE bool edit(const QString& text);
     Q_INVOKABLE bool submit();
+    Q_INVOKABLE void reportFocus(bool hasFocus) { setEditing(hasFocus); }
 
 private:
     std::function<void()> edited_;

@@ -12,6 +12,7 @@ namespace vendaro {
 ExitConfirmation::ExitConfirmation(Engine& engine) : GameControllerBase(engine)
 {
     screen().backButton.onClick([this] { onExitBtnclicked(); });
+    screen().ExitPanel.setCover(screen().ExitPanel.waiting);
     screen().ExitPanel.yesButton.onClick([this] { onExit_YesBtnClicked(); });
     screen().ExitPanel.noButton.onClick([this] { onExit_NoBtnClicked(); });
 }
@@ -62,7 +63,6 @@ void ExitConfirmation::onExit_YesBtnClicked()
         leaveOfflineGame();
         return;
     }
-    screen().ExitPanel.dialog.hide();
     screen().ExitPanel.waiting.show();
     instance<uiManager>().quitRoom();
     instance<Advertising>().ShowInterstitialAd(AdSlot::Exit);
@@ -79,7 +79,6 @@ void ExitConfirmation::leaveOfflineGame()
         instance<Messages>().displayErrorMsgtoUSer(text("save_failed_lbl"), false);
         return;
     }
-    screen().ExitPanel.dialog.hide();
     screen().ExitPanel.waiting.show();
     instance<uiManager>().goToHomeScene();
 }

@@ -19,11 +19,10 @@ struct MoneyView : Panel {
 
 struct GameExitView : Panel {
     Q_OBJECT
-    WIDGET(Panel, dialog)
     WIDGET(Label, message)
     WIDGET(Button, yesButton)
     WIDGET(Button, noButton)
-    WIDGET(Panel, waiting, hidden) ///< takes the dialog's place after Yes
+    WIDGET(Panel, waiting, hidden) ///< covers the dialog after Yes
     using Panel::Panel;
 };
 

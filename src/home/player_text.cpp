@@ -8,13 +8,6 @@
 
 namespace vendaro {
 
-QString storeNewGuestName(Engine& engine)
-{
-    const QString name = "Guest" + QString::number(engine.random().range(1, 10000));
-    engine.instance<Settings>().setString(ResourceManager::USERNAME, name);
-    return name;
-}
-
 QString shortenName(const QString& name)
 {
     constexpr int longestWhole = 11;
@@ -32,7 +25,13 @@ QString shortenName(const QString& name)
 
 QString setUserName(Engine& engine, const QString& name)
 {
-    return shortenName(name.isEmpty() ? storeNewGuestName(engine) : name);
+    if (!name.isEmpty())
+        return shortenName(name);
+    const QString guest = "Guest" + QString::number(engine.random().range(1, 10000));
+    if (Settings& settings = engine.instance<Settings>();
+        settings.getString(ResourceManager::USERNAME).isEmpty())
+        settings.setString(ResourceManager::USERNAME, guest);
+    return guest;
 }
 
 QString FormatNumber(int amount)

@@ -6,14 +6,12 @@ namespace vendaro {
 
 class Engine;
 
-/// Draws a guest name, "Guest" and a number from 1 to 9999, and stores it as the player's.
-QString storeNewGuestName(Engine& engine);
-
 /// A name of more than eleven characters becomes its first ten and "..". It is never cut inside
 /// what a reader takes for one character.
 QString shortenName(const QString& name);
 
-/// The display form of a name. An empty one is first replaced by a new guest name.
+/// The display form of a name. An empty one is first replaced by "Guest" and a number from 1 to
+/// 9999, which also becomes the player's own name if none is stored.
 QString setUserName(Engine& engine, const QString& name);
 
 /// An amount in at most three digits: "950", "1.99K", "50K", "1.2M". Digits are cut, not rounded.

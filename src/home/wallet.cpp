@@ -2,11 +2,9 @@
 
 #include "common/resource_manager.h"
 #include "engine/engine.h"
-#include "platform/config.h"
+#include "home/server_api.h"
 #include "platform/device.h"
-#include "platform/http.h"
 #include "platform/settings.h"
-#include "protocol/http_requests.h"
 #include "protocol/text.h"
 
 #include <limits>
@@ -35,15 +33,11 @@ void creditEarnedCoins(Engine& engine, int amount)
     if (!engine.instance<Device>().isNetworkReachable())
         return;
 
-    const protocol::HttpRequest update = protocol::encodeApiRequest(
-        protocol::UpdatePlayer{.playerId = settings.getString(PLAYERDB_ID).toStdString(),
-                               .meta = protocol::encodeMeta(amount)});
-    engine.instance<HttpClient>().send(
-        {.method = update.method.c_str(),
-         .url = engine.instance<Config>().text("serverUrl") + update.target.c_str(),
-         .contentType = update.contentType.c_str(),
-         .body = update.body.c_str()},
-        [](const HttpResponse&) {});
+    // The answer would only repeat the balance, ahead of the coins that are still flying.
+    sendApiRequest(engine,
+                   protocol::UpdatePlayer{.playerId = settings.getString(PLAYERDB_ID).toStdString(),
+                                          .meta = protocol::encodeMeta(amount)},
+                   [](const auto&) {});
 }
 
 } // namespace vendaro

@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
     int failed = 0;
     for (const Scenarios& area : {
              extrasScenarios(),
+             homeScenarios(),
              gameScenarios(),
          }) {
         for (const auto& [name, play, options] : area) {

@@ -44,5 +44,6 @@ using Scenarios = std::vector<Scenario>;
 // One source file each.
 Scenarios extrasScenarios();
 Scenarios gameScenarios();
+Scenarios homeScenarios();
 
 } // namespace vendaro::shots

@@ -41,6 +41,12 @@ Rectangle {
                 text = Qt.binding(() => field.model.text)
         }
         onAccepted: field.model.submit()
+        onActiveFocusChanged: field.model.reportFocus(activeFocus)
+    }
+
+    Connections {
+        target: field.model
+        function onEditingChanged() { input.focus = field.model.editing }
     }
 
     Caption {

@@ -8,6 +8,9 @@ Item {
 
     required property var model
     property real verticalOffset: 0
+    property color scrim: Theme.scrim
+    // A TextField inside, which lifts the content over an on-screen keyboard.
+    property var field: null
     default property alias content: reveal.content
 
     signal tappedOutside
@@ -21,7 +24,7 @@ Item {
             // Wider than the canvas, to cover the margins of a window of any shape.
             anchors.fill: parent
             anchors.margins: -4000
-            color: Theme.scrim
+            color: modal.scrim
             opacity: reveal.opacity
 
             MouseArea {
@@ -39,7 +42,7 @@ Item {
 
             model: modal.model
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: modal.verticalOffset
+            anchors.verticalCenterOffset: modal.verticalOffset - (modal.field ? modal.field.lift * modal.height / 2 : 0)
         }
     ]
 }

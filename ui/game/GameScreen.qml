@@ -151,7 +151,12 @@ Item {
     Modal {
         id: exit
         model: game.screen.ExitPanel
-        GameExitSheet { view: exit.model }
+        QuestionSheet {
+            view: exit.model
+            title: Texts.of("exit_lbl")
+            message: view.waiting.shown ? Texts.of("game_wait_lbl") : view.message.text
+            leaves: true
+        }
     }
     Modal {
         id: error

@@ -7,13 +7,14 @@ Item {
 
     property string caption
     required property var value
+    property string icon
     property int size: Theme.textBody
 
     height: size * 1.55
     visible: value.shown
 
     Caption {
-        width: parent.width - amount.width - 12
+        width: amount.x - 12
         height: parent.height
         text: fact.caption
         size: fact.size - 2
@@ -24,10 +25,20 @@ Item {
     Caption {
         id: amount
 
-        anchors.right: parent.right
+        anchors.right: symbol.left
+        anchors.rightMargin: fact.icon ? 8 : 0
         anchors.verticalCenter: parent.verticalCenter
         model: fact.value
         size: fact.size + 2
         ink: Theme.ink
+    }
+
+    Picture {
+        id: symbol
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: fact.icon ? fact.size + 4 : 0
+        sprite: fact.icon
     }
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene.h"
+#include "home/daily_bonus_view.h"
+#include "home/home_view.h"
+
+#include <memory>
+
+namespace vendaro {
+
+/// The home screen, "InitialScene". Each one starts a fresh run-wide record.
+class HomeScene : public Scene {
+    Q_OBJECT
+    WIDGET(HomeView, home)
+    WIDGET(DailyBonusView, dailyBonus)
+
+public:
+    explicit HomeScene(Engine& engine);
+    ~HomeScene() override;
+
+private:
+    struct Controllers;
+    std::unique_ptr<Controllers> controllers_;
+};
+
+} // namespace vendaro

@@ -1,0 +1,100 @@
+#include "home/initial_scene_ui_manager.h"
+
+#include "home/advertising.h"
+#include "home/board_list.h"
+#include "home/help.h"
+#include "home/home_exit_dialog.h"
+#include "home/home_view.h"
+#include "home/language_choice.h"
+#include "home/load_scene_manager.h"
+#include "home/mode_choice.h"
+#include "home/profile.h"
+#include "home/profile_editor.h"
+#include "home/server_api.h"
+#include "home/settings_panel.h"
+#include "home/version_check.h"
+#include "platform/device.h"
+
+namespace vendaro {
+
+using namespace ResourceManager;
+
+struct InitialScene_UiManagerScript::Parts {
+    Engine& engine;
+    ServerApi api{engine};
+    LanguageChoice language{engine};
+    VersionCheck version{engine};
+    Profile profile{engine};
+    ProfileEditor editor{engine};
+    BoardList boards{engine};
+    ModeChoice modes{engine};
+    LoadSceneManager loading{engine};
+    SettingsPanel settings{engine};
+    Help help{engine};
+    HomeExitDialog exit{engine};
+};
+
+InitialScene_UiManagerScript::InitialScene_UiManagerScript(Engine& engine)
+    : HomeControllerBase(engine), parts_(new Parts{engine})
+{
+    NoticeView& noInternet = home().InternetConnectivityPanel;
+    noInternet.okButton.onClick([this, &noInternet] { closePanel(noInternet); });
+}
+
+InitialScene_UiManagerScript::~InitialScene_UiManagerScript() = default;
+
+void InitialScene_UiManagerScript::start()
+{
+    for (Key key : {GAMESTARTED, ISGAMEOVER, ISGAMELOADED})
+        settings().setInt(key, 0);
+    device().keepScreenOn();
+    parts_->language.updateSomeTextWhenLanguageSelected();
+
+    instance<Advertising>().startHomeVisit();
+    if (device().isNetworkReachable()) {
+        if (settings().getInt(ISGAMEUPDATEAPICALLED) == 0)
+            parts_->version.getAppVersionApi();
+        parts_->profile.getScoreApi();
+        parts_->boards.getBoardCountriesApi();
+    }
+
+    // This one guest name is reserved: whoever has it gets another, and is asked again.
+    const bool hasSharedName = settings().getString(USERNAME) == "Guest5478";
+    if (hasSharedName)
+        settings().setString(USERNAME, {});
+    parts_->profile.setUsername_image();
+
+    if (hasSharedName || !settings().isSet(ISFIRSTLAUNCH)) {
+        chooseFirstBoard();
+        parts_->editor.OnchangeUserProfileBtnClicked();
+    }
+}
+
+void InitialScene_UiManagerScript::chooseFirstBoard()
+{
+    settings().setString(SELECTED_COUNTRY_NAME, "world");
+    settings().setInt(SELECTED_COUNTRY_INDEX, 0);
+    settings().setInt("isBoardSelected", 0);
+}
+
+void InitialScene_UiManagerScript::update()
+{
+    if (!isSearching())
+        instance<Advertising>().DestroyBannerAd();
+
+    if (!engine().backKeyDown() || home().boardSeletionObj.shown())
+        return;
+    // The first login cannot be skipped.
+    if (settings().isSet(ISFIRSTLAUNCH) || !home().EditUserProfilePanel.shown())
+        parts_->exit.onExitBtnclicked();
+}
+
+bool InitialScene_UiManagerScript::requireNetwork()
+{
+    const bool isReachable = device().isNetworkReachable();
+    if (!isReachable)
+        openPanel(home().InternetConnectivityPanel);
+    return isReachable;
+}
+
+} // namespace vendaro

@@ -1,0 +1,74 @@
+#include "home/language_choice.h"
+
+#include "home/advertising.h"
+#include "home/home_view.h"
+
+namespace vendaro {
+namespace {
+
+using namespace ResourceManager;
+
+struct Language {
+    const char* storedName;
+    const char* ownName;
+};
+
+/// By language index.
+constexpr std::array<Language, 10> languages = {{
+    {"English", "English"},
+    {"Hindi", "हिन्दी"},
+    {"Indonesia", "Indonesia"},
+    {"Chinese", "中文"},
+    {"French", "Français"},
+    {"Japanese", "日本語"},
+    {"Arabic", "العربية"},
+    {"Bengali", "বাংলা"},
+    {"Russian", "Русский"},
+    {"Gujarati", "ગુજરાતી"},
+}};
+
+constexpr double panelCloses = 0.5;
+
+} // namespace
+
+LanguageChoice::LanguageChoice(Engine& engine) : HomeControllerBase(engine)
+{
+    ChoiceView& panel = home().LanguageSelectionPanel;
+    home().menu.languageButton.onClick([this] { ChangeLanguageBtnClicked(); });
+    for (Button* button : {&panel.okButton, &panel.closeButton})
+        button->onClick([this, &panel] { closePanel(panel); });
+    for (int index = 0; index < std::ssize(languages); ++index) {
+        Button& button = panel.choices.append();
+        button.setText(languages.at(index).ownName);
+        button.onClick([this, index] { selectLanguage_BtnClicked(index); });
+    }
+}
+
+void LanguageChoice::ChangeLanguageBtnClicked()
+{
+    instance<Advertising>().showButtonInterstitial(AdSlot::LanguageBtn);
+    playClick();
+    openPanel(home().LanguageSelectionPanel);
+}
+
+void LanguageChoice::selectLanguage_BtnClicked(int index)
+{
+    settings().setInt(SELECTED_LANGUAGE, index);
+    updateSomeTextWhenLanguageSelected();
+    after(panelCloses, [this] { closePanel(home().LanguageSelectionPanel); });
+}
+
+void LanguageChoice::updateSomeTextWhenLanguageSelected()
+{
+    record().lanTagValue = settings().getInt(SELECTED_LANGUAGE);
+    const bool isListed = record().lanTagValue >= 0 && record().lanTagValue < std::ssize(languages);
+    const int chosen = isListed ? record().lanTagValue : 0;
+
+    settings().setString("show_selected_language", languages.at(chosen).storedName);
+    home().menu.languageButton.setText(languages.at(chosen).ownName);
+    auto& buttons = home().LanguageSelectionPanel.choices;
+    for (int index = 0; index < buttons.size(); ++index)
+        buttons[index].setSprite(index == chosen ? "Sprites/btnGreen" : "Sprites/btnGray");
+}
+
+} // namespace vendaro

@@ -1,0 +1,120 @@
+#include "home/profile.h"
+
+#include "home/home_view.h"
+#include "home/picture_loader.h"
+#include "home/player_text.h"
+#include "home/profile_editor.h"
+#include "home/server_api.h"
+#include "home/wallet.h"
+#include "platform/device.h"
+#include "platform/sprites.h"
+#include "protocol/text.h"
+
+namespace vendaro {
+namespace {
+
+using namespace ResourceManager;
+using MaybeProfile = std::optional<protocol::Profile>;
+
+constexpr int defaultFlagIndex = 76; // India
+
+} // namespace
+
+void Profile::getScoreApi()
+{
+    if (!device().isNetworkReachable())
+        return;
+    ServerApi& api = instance<ServerApi>();
+    api.request(protocol::GetProfile{api.identification()}, protocol::decodeProfile,
+                [this](const MaybeProfile& profile) {
+                    if (profile)
+                        adopt(*profile);
+                    else
+                        create();
+                });
+}
+
+void Profile::create()
+{
+    ServerApi& api = instance<ServerApi>();
+    const auto stored = [this](Key key) { return settings().getString(key).toStdString(); };
+    ensureFlag();
+    api.request(protocol::CreatePlayer{.platform = device().platformName().toStdString(),
+                                       .name = stored(USERNAME),
+                                       .profilePic = stored(PLAYERIMAGE),
+                                       .countryFlag = stored(PLAYERCOUNTRYFLAG),
+                                       .meta = protocol::encodeMeta(getMetaData(engine())),
+                                       .player = api.identification()},
+                protocol::decodeProfile, [this](const MaybeProfile& profile) {
+                    if (profile)
+                        adopt(*profile);
+                });
+}
+
+void Profile::setPlayerInfoApi(protocol::UpdatePlayer changes)
+{
+    if (!device().isNetworkReachable())
+        return;
+    changes.playerId = settings().getString(PLAYERDB_ID).toStdString();
+    instance<ServerApi>().request(changes, protocol::decodeProfile,
+                                  [this](const MaybeProfile& profile) {
+                                      if (profile)
+                                          adopt(*profile);
+                                  });
+}
+
+void Profile::adopt(const protocol::Profile& profile)
+{
+    const auto store = [this](Key key, const std::string& value) {
+        settings().setString(key, QString::fromStdString(value));
+    };
+    store(PLAYERDB_ID, profile._id);
+    store(PLAYERCOUNTRYFLAG, profile.countryFlag);
+    store(PLAYERIMAGE, profile.profilePic);
+    // The answer to a flag or a picture must not wipe out a name that is being typed.
+    if (!instance<ProfileEditor>().hasUnsavedName())
+        store(USERNAME, profile.name);
+    setMetaData(engine(), profile.score);
+    setUsername_image();
+}
+
+void Profile::setUsername_image()
+{
+    MenuView& menu = home().menu;
+    ProfileEditorView& editor = home().EditUserProfilePanel;
+
+    if (settings().getString(PLAYERIMAGE).isEmpty())
+        settings().setString(PLAYERIMAGE, "userimage");
+    for (Image* picture : {&menu.initialUserImage, &editor.ChangeUserImageInnerLayout})
+        loadSpriteImageFromUrl(*this, *picture, settings().getString(PLAYERIMAGE));
+
+    menu.PlayerNameText.setText(setUserName(engine(), settings().getString(USERNAME)));
+    if (!instance<ProfileEditor>().hasUnsavedName())
+        editor.EditUsernameInputField.setText(menu.PlayerNameText.text());
+    showBalance();
+
+    // The mark follows the flag itself, which the server may have changed.
+    const auto flag =
+        std::ranges::find(flags(), settings().getString(PLAYERCOUNTRYFLAG), &Flag::name);
+    if (flag != flags().end()) {
+        menu.countryFlagonUserprofile.setSprite("Sprites/flag/" + flag->name);
+        editor.setMarkedFlag(static_cast<int>(flag - flags().begin()));
+        settings().setInt(SELECTED_FLAG_INDEX, editor.markedFlag());
+    }
+}
+
+void Profile::showBalance()
+{
+    home().menu.CoindisplayerText.setText(FormatNumber(getMetaData(engine())));
+    home().menu.bonuscoin.setShown(settings().isSet(ISFIRSTLAUNCH));
+}
+
+void Profile::ensureFlag()
+{
+    if (settings().getString(PLAYERCOUNTRYFLAG).isEmpty()) {
+        settings().setString(PLAYERCOUNTRYFLAG, flags().at(defaultFlagIndex).name);
+        settings().setInt(SELECTED_FLAG_INDEX, defaultFlagIndex);
+    }
+}
+
+} // namespace vendaro

@@ -1,0 +1,190 @@
+#include "home/profile_editor.h"
+
+#include "home/daily_bonus_widget.h"
+#include "home/home_view.h"
+#include "home/player_text.h"
+#include "home/profile.h"
+#include "home/wallet.h"
+#include "platform/sprites.h"
+#include "protocol/http_requests.h"
+
+namespace vendaro {
+namespace {
+
+using namespace ResourceManager;
+
+constexpr int avatarCount = 16;
+constexpr int longestName = 24;
+constexpr double flagRequiredTime = 1.5;
+
+QString avatarName(int number)
+{
+    return "usr" + QString::number(number);
+}
+
+} // namespace
+
+ProfileEditor::ProfileEditor(Engine& engine)
+    : HomeControllerBase(engine), keyboardLift_(engine, view().EditUsernameInputField)
+{
+    ProfileEditorView& editor = view();
+    TextField& name = editor.EditUsernameInputField;
+    home().menu.profileButton.onClick([this] { OnchangeUserProfileBtnClicked(); });
+    editor.closeButton.onClick([this] { OnchangeUserProfileCancelBtnclicked(); });
+    editor.guestLoginBtn.onClick(
+        [this] { onFacebook_GuestLoginBtnClicked(loginuser_type::GUESTLOGIN); });
+    editor.saveButton.onClick([this] { onSaveUserNameBtnClicked(); });
+    name.setLimit(longestName);
+    name.onEdited([this] { onTextChanged(); });
+    name.onSubmitted([this, &name] { after(0, [&name] { name.setEditing(false); }); });
+
+    for (const Flag& flag : flags()) {
+        const int entry = editor.flags.size();
+        Button& button = editor.flags.append();
+        button.setSprite("Sprites/flag/" + flag.name);
+        button.setText(QString(flag.name).replace('-', ' '));
+        button.onClick([this, entry] { onCountrySelectionBtnClicked(entry); });
+    }
+
+    ChoiceView& picker = home().EditUserProfileImagePanel;
+    editor.avatarButton.onClick([this, &picker] {
+        playClick();
+        picker.show();
+    });
+    picker.closeButton.onClick([this, &picker] {
+        playClick();
+        picker.hide();
+    });
+    for (int avatar = 1; avatar <= avatarCount; ++avatar) {
+        Button& button = picker.choices.append();
+        button.setSprite("Sprites/" + avatarName(avatar));
+        button.onClick([this, avatar] { onSelectedUserImageBtnClicked(avatar); });
+    }
+}
+
+ProfileEditorView& ProfileEditor::view() const
+{
+    return home().EditUserProfilePanel;
+}
+
+void ProfileEditor::OnchangeUserProfileBtnClicked()
+{
+    const bool hasLoggedIn = settings().isSet(ISFIRSTLAUNCH);
+    view().saveButton.setInteractable(false);
+    instance<Profile>().setUsername_image();
+    applyEditRules();
+    view().EditUsernameInputField.setPlaceholder(text("editprofile_enterusername_lbl"));
+    view().guestLoginBtn.setText(hasLoggedIn ? "Continue" : text("guest_login_lbl"));
+    view().firstLoginMark.setText('+' + FormatNumber(SCOREWITH_GUESTLOGIN));
+    view().firstLoginMark.setShown(!hasLoggedIn);
+    view().closeButton.setShown(hasLoggedIn);
+    dailyBonus().disableAndHide();
+    view().show();
+}
+
+void ProfileEditor::OnchangeUserProfileCancelBtnclicked()
+{
+    playClick();
+    closePanel(view());
+    instance<Profile>().setUsername_image();
+}
+
+bool ProfileEditor::hasUnsavedName() const
+{
+    return view().shown() && view().saveButton.interactable();
+}
+
+void ProfileEditor::applyEditRules()
+{
+    // The name and picture of an account come from that account.
+    constexpr std::array notes = {"changeusernamelabel", "facebooklogin_editprofile",
+                                  "applelogin_editprofile"};
+    const int login = settings().isSet(ISFIRSTLAUNCH) ? settings().getInt(LOGIN_TYPE) : 0;
+    const bool isAccount = login > 0 && login < std::ssize(notes);
+    view().InnerChangeNameMsgText.setText(text(notes.at(isAccount ? login : 0)));
+    view().EditUsernameInputField.setInteractable(!isAccount);
+    view().avatarButton.setInteractable(!isAccount);
+}
+
+void ProfileEditor::onFacebook_GuestLoginBtnClicked(loginuser_type login)
+{
+    if (login != loginuser_type::GUESTLOGIN) {
+        completeAccountLogin(login);
+    } else if (!settings().getString(PLAYERCOUNTRYFLAG).isEmpty()) {
+        completeGuestLogin();
+    } else {
+        view().SelectcountyFlagValidationText.show();
+        after(flagRequiredTime, [this] { view().SelectcountyFlagValidationText.hide(); });
+        return;
+    }
+    settings().setInt(ISFIRSTLAUNCH, 1);
+    OnchangeUserProfileCancelBtnclicked();
+}
+
+void ProfileEditor::completeGuestLogin()
+{
+    if (!settings().isSet(ISFIRSTLAUNCH))
+        settings().setInt(LOGIN_TYPE, static_cast<int>(loginuser_type::GUESTLOGIN));
+    if (loginuser_type(settings().getInt(LOGIN_TYPE)) == loginuser_type::GUESTLOGIN) {
+        settings().setString(FACEBOOK_ID, {});
+        settings().setString(APPLE_USER_KEY, {});
+    }
+
+    // One request carries both, so that neither's answer undoes the other.
+    protocol::UpdatePlayer changes;
+    if (hasUnsavedName())
+        changes.name = settings().getString(USERNAME).toStdString();
+    if (!settings().isSet(ISFIRSTLAUNCH) && getMetaData(engine()) <= 0) {
+        setMetaData(engine(), SCOREWITH_GUESTLOGIN);
+        changes.meta = settings().getString(METADATA).toStdString();
+    }
+    if (!changes.name.empty() || !changes.meta.empty())
+        instance<Profile>().setPlayerInfoApi(changes);
+}
+
+void ProfileEditor::completeAccountLogin(loginuser_type login)
+{
+    if (!settings().isSet(ISFIRSTLAUNCH)) {
+        settings().setInt(LOGIN_TYPE, static_cast<int>(login));
+        setMetaData(engine(), std::max(getMetaData(engine()), SCOREWITH_FACEBOOKLOGIN));
+    }
+    instance<Profile>().ensureFlag();
+}
+
+void ProfileEditor::onTextChanged()
+{
+    const QString name = view().EditUsernameInputField.text();
+    view().saveButton.setInteractable(!name.isEmpty());
+    if (name.isEmpty()) {
+        view().InnerChangeNameMsgText.setText("Name cannot be empty.\n please enter your name");
+        return;
+    }
+    settings().setString(USERNAME, name);
+    applyEditRules();
+}
+
+void ProfileEditor::onSaveUserNameBtnClicked()
+{
+    const QString name = settings().getString(USERNAME);
+    view().saveButton.setInteractable(false);
+    home().menu.PlayerNameText.setText(shortenName(name));
+    instance<Profile>().setPlayerInfoApi({.name = name.toStdString()});
+}
+
+void ProfileEditor::onSelectedUserImageBtnClicked(int avatar)
+{
+    settings().setString(PLAYERIMAGE, avatarName(avatar));
+    instance<Profile>().setPlayerInfoApi({.profilePic = avatarName(avatar).toStdString()});
+    instance<Profile>().setUsername_image();
+    home().EditUserProfileImagePanel.hide();
+}
+
+void ProfileEditor::onCountrySelectionBtnClicked(int entry)
+{
+    const QString& name = flags().at(entry).name;
+    settings().setString(PLAYERCOUNTRYFLAG, name);
+    instance<Profile>().setUsername_image();
+    instance<Profile>().setPlayerInfoApi({.countryFlag = name.toStdString()});
+}
+
+} // namespace vendaro

@@ -1,0 +1,26 @@
+import QtQuick
+import Vendaro
+
+// A quiet, wide button with a picture beside its caption.
+Pressable {
+    id: tile
+
+    property string picture
+    property string text
+
+    width: 322
+    height: 146
+    scale: down ? 0.97 : 1
+
+    Rectangle { anchors.fill: parent; radius: Theme.radiusLarge; color: Theme.glass }
+    Picture { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 104; sprite: tile.picture }
+
+    Caption {
+        anchors.fill: parent
+        anchors.margins: 14
+        anchors.leftMargin: 132
+        text: tile.text
+        ink: Theme.gold
+        wrapMode: Text.WordWrap
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Vendaro
+
+// The flags to choose from. It opens at the one that is chosen.
+GridView {
+    id: grid
+
+    required property var view
+
+    clip: true
+    cellWidth: Math.floor((width - 10) / 4)
+    cellHeight: 132
+    boundsBehavior: Flickable.StopAtBounds
+    model: view.flags.items
+    Component.onCompleted: if (view.markedFlag >= 0) positionViewAtIndex(view.markedFlag, GridView.Center)
+
+    delegate: Pressable {
+        id: entry
+
+        required property var modelData
+        required property int index
+
+        model: modelData
+        width: grid.cellWidth
+        height: grid.cellHeight
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4
+            radius: 14
+            color: entry.index === grid.view.markedFlag ? Theme.gold : Theme.cardInset
+        }
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 84; sprite: entry.model.sprite }
+        Caption {
+            x: 10
+            y: 80
+            width: parent.width - 20
+            height: 44
+            text: entry.model.text
+            size: Theme.textSmall
+            ink: Theme.ink
+            font.bold: false
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    ScrollHint { list: grid }
+}
