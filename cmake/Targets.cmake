@@ -21,9 +21,10 @@ function(vendaro_add_library name)
     set_target_properties(${name} PROPERTIES AUTOMOC ${ARG_QT})
 endfunction()
 
-# vendaro_add_tests(<name> LINKS <targets>...): the folder's GoogleTest program.
+# vendaro_add_tests(<name> LINKS <targets>... [PROPERTIES <name> <value>...])
+# The folder's GoogleTest program.
 function(vendaro_add_tests name)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LINKS;PROPERTIES" ${ARGN})
     vendaro_folder_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock vendaro_warnings)
@@ -31,7 +32,7 @@ function(vendaro_add_tests name)
     target_compile_options(${name} PRIVATE -O0)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 600)
+        PROPERTIES TIMEOUT 600 ${ARG_PROPERTIES})
 endfunction()
 
 function(vendaro_add_subdirectories parent)
