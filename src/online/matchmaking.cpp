@@ -69,7 +69,7 @@ void Matchmaking::OnServerInitialized()
 void Matchmaking::populateCurrentPlayer()
 {
     if (settings().getString(USERNAME).isEmpty())
-        storeNewGuestName(engine());
+        setUserName(engine(), {});
     record().currentPlayer = {.playerName = settings().getString(USERNAME),
                               .profilepic = settings().getString(PLAYERIMAGE),
                               .playerscore = getMetaData(engine()),
