@@ -32,14 +32,17 @@ public:
 
     void play()
     {
-        while (playFor(random_.range(0, longestStay * 1000) / 1000.0))
-            considerLeaving();
+        while (playFor(random_.range(0, 2000) / 1000.0)) {
+            // Debts, and the end of a game that may follow, are where leaving is most delicate.
+            const int meanStay = game_.money(game_.onTurn()) < 0 ? 20 : 400;
+            if (random_.range(0, meanStay) == 0)
+                considerLeaving();
+        }
         goHome();
         tally_.gameSeconds = device_.engine.time();
     }
 
 private:
-    static constexpr int longestStay = 800;     ///< seconds between two looks at the exit
     static constexpr int longestHesitation = 6; ///< seconds in front of the confirmation
 
     /// Lets at least one frame pass, and tells whether the game is still on.
