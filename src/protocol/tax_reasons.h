@@ -24,6 +24,14 @@ inline constexpr std::array<TaxReason, 8> taxReasons = {{
     {TaxableProperties::CHANCE_2, "CHANCE_2"},
 }};
 
+constexpr std::string_view taxReasonOf(Square square)
+{
+    for (const TaxReason& reason : taxReasons)
+        if (reason.square == square)
+            return reason.name;
+    return "START";
+}
+
 /// The tax or card square of that name, if there is one.
 constexpr std::optional<Square> squareOfTaxReason(std::string_view name)
 {

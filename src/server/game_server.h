@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/id_source.h"
+#include "server/profiles/profile_store.h"
+#include "server/rooms/lobby.h"
+
+namespace vendaro::server {
+
+/// The game server without a network: profiles and rooms on a clock from outside. Devices reach it
+/// through a Session each and through `serveApi`; none of those may outlive it.
+///
+///     GameServer server({.seed = 1}, [&] { return now; });
+///     Session session(server, link);
+///     session.receive(R"(20["playerConnect",{...}])");
+///     now += 50ms;
+///     server.advance();
+class GameServer {
+public:
+    /// Throws StorageError when the database cannot be used.
+    GameServer(Settings settings, Clock clock)
+        : settings_(std::move(settings)), scheduler_(std::move(clock)), ids_(settings_.seed),
+          profiles_(settings_.database, ids_), lobby_(scheduler_, profiles_, ids_, settings_)
+    {
+    }
+
+    /// Does everything that has come due. Call it whenever the clock has moved on a little.
+    void advance() { scheduler_.runDue(); }
+
+    /// The true state of a room's game, or none if there is no such game (any more).
+    const GameState* gameState(const std::string& roomId) const
+    {
+        const Room* const room = lobby_.findRoom(roomId);
+        return room && room->game() ? &room->game()->state() : nullptr;
+    }
+
+    void log(std::string_view line) const { settings_.log(line); }
+
+    Scheduler& scheduler() { return scheduler_; }
+    IdSource& ids() { return ids_; }
+    ProfileStore& profiles() { return profiles_; }
+    Lobby& lobby() { return lobby_; }
+
+private:
+    Settings settings_;
+    Scheduler scheduler_;
+    IdSource ids_;
+    ProfileStore profiles_;
+    Lobby lobby_;
+};
+
+} // namespace vendaro::server

@@ -1,0 +1,121 @@
+#include "server/http_api.h"
+
+#include "common/resource_manager.h"
+#include "protocol/limits.h"
+#include "protocol/text.h"
+#include "server/game_server.h"
+#include "server/refusal.h"
+
+namespace vendaro::server {
+namespace {
+
+using namespace protocol;
+
+constexpr int leaderboardRows = 50;
+
+/// What one update may add: up to the largest grant that the game makes.
+constexpr limits::Range reward{1, ResourceManager::SCOREWITH_FACEBOOKLOGIN};
+
+HttpResponse profileAnswer(const Player& player)
+{
+    const Appearance& shown = player.appearance;
+    return encodeProfile(
+        Profile{player.coins, player.secretId, shown.countryFlag, shown.profilePic, shown.name});
+}
+
+RankingRow rowOf(const Player& player, int rank)
+{
+    const Appearance& shown = player.appearance;
+    return {std::to_string(player.coins), shown.countryFlag, shown.name, shown.profilePic,
+            std::to_string(rank)};
+}
+
+std::optional<Player> identify(GameServer& server, const PlayerIdentification& who)
+{
+    require(!who.deviceId.empty(), "The device identifier is missing.");
+    return server.profiles().find(who);
+}
+
+HttpResponse serve(GameServer&, const CheckVersion&)
+{
+    // Every released version speaks this protocol.
+    return encodeVersion({VersionAnswer::current, "Your version is up to date."});
+}
+
+HttpResponse serve(GameServer& server, const GetBoardCountries&)
+{
+    std::vector<BoardCountry> boards;
+    for (int board = 0; board < boardCount; ++board)
+        boards.push_back({std::string(ResourceManager::BOARD_KEYS[board]), entryFees[board],
+                          server.lobby().playersOn(board)});
+    return encodeBoardCountries(boards);
+}
+
+HttpResponse serve(GameServer& server, const GetProfile& request)
+{
+    const auto player = identify(server, request.player);
+    return player ? profileAnswer(*player) : encodeProfile(std::nullopt);
+}
+
+HttpResponse serve(GameServer& server, const CreatePlayer& request)
+{
+    const auto coins = decodeMeta(request.meta);
+    require(coins.has_value(), "The coin balance cannot be read.");
+    if (const auto known = identify(server, request.player))
+        return profileAnswer(*known);
+    return profileAnswer(
+        server.profiles().create(request.player, request.platform,
+                                 {request.name, request.profilePic, request.countryFlag}, *coins));
+}
+
+HttpResponse serve(GameServer& server, const UpdatePlayer& request)
+{
+    const int earned = decodeMeta(request.meta).value_or(0);
+    require(request.meta.empty() || reward.contains(earned), "That is not a valid reward.");
+    const auto player = server.profiles().findBySecret(request.playerId);
+    if (!player)
+        return encodeHttpError(404, "There is no such player.");
+    return profileAnswer(server.profiles().update(
+        player->key, {request.name, request.profilePic, request.countryFlag}, earned));
+}
+
+HttpResponse serve(GameServer& server, const GetLeaderboard& request)
+{
+    Leaderboard leaderboard;
+    if (const auto own = identify(server, request.player))
+        leaderboard.own = rowOf(*own, server.profiles().rank(*own));
+    int rank = 0;
+    for (const Player& player : server.profiles().richest(leaderboardRows))
+        leaderboard.rows.push_back(rowOf(player, ++rank));
+    return encodeLeaderboard(leaderboard);
+}
+
+HttpResponse serve(GameServer& server, const CheckRoomAvailability& request)
+{
+    server.lobby().privateRoom(request.privateRoomCode, request.roomSize);
+    return encodeRoomAvailable();
+}
+
+HttpResponse serve(GameServer&, const UnknownRoute&)
+{
+    return encodeHttpError(404, "There is nothing at this address.");
+}
+
+} // namespace
+
+HttpResponse serveApi(GameServer& server, const HttpRequest& request)
+{
+    const auto decoded = decodeApiRequest(request);
+    if (!decoded)
+        return encodeHttpError(400, "The request is not valid: " + decoded.failure().message + '.');
+    try {
+        return std::visit([&server](const auto& r) { return serve(server, r); }, *decoded);
+    } catch (const Refused& refusal) {
+        return encodeHttpError(400, refusal.what());
+    } catch (const StorageError& error) {
+        server.log(std::string("the database failed: ") + error.what());
+        return encodeHttpError(503, storageFailed);
+    }
+}
+
+} // namespace vendaro::server

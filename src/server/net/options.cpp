@@ -1,0 +1,63 @@
+#include "server/net/options.h"
+
+#include "protocol/limits.h"
+#include "protocol/text.h"
+
+#include <cstdlib>
+
+namespace vendaro::server {
+namespace {
+
+using protocol::Failure;
+using protocol::limits::Range;
+
+constexpr Range ports{0, 65535};
+
+std::filesystem::path userDataFolder()
+{
+    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder)
+        return folder;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share";
+    return ".";
+}
+
+Failure outside(const std::string& option, Range range)
+{
+    return {option + " takes a number from " + std::to_string(range.min) + " to " +
+            std::to_string(range.max)};
+}
+
+} // namespace
+
+protocol::Result<Options> parseOptions(std::span<char* const> arguments)
+{
+    Options options{.dataDir = userDataFolder() / "vendaro-server"};
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string option = arguments[i];
+        const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : "";
+        const int number = protocol::parseInt(value).value_or(-1);
+        if (option == "--help") {
+            options.help = true;
+        } else if (option == "--host") {
+            options.host = value;
+        } else if (option == "--data-dir") {
+            options.dataDir = value;
+        } else if (option == "--port") {
+            if (!ports.contains(number))
+                return outside(option, ports);
+            options.port = static_cast<std::uint16_t>(number);
+        } else if (option == "--turn-time") {
+            if (!protocol::limits::turnTimeMs.contains(number))
+                return outside(option, protocol::limits::turnTimeMs);
+            options.turnTime = Duration(number);
+        } else {
+            return Failure{"unknown option " + option + "; try --help"};
+        }
+        if (value.empty() && !options.help)
+            return Failure{option + " takes a value"};
+    }
+    return options;
+}
+
+} // namespace vendaro::server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/result.h"
+#include "server/scheduler.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace vendaro::server {
+
+inline constexpr const char* usage =
+    "Usage: vendaro-server [--host 127.0.0.1] [--port 3000] [--data-dir DIR] [--turn-time 30000]";
+
+/// The command line of vendaro-server.
+struct Options {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 3000; ///< With 0 the system picks one.
+    std::filesystem::path dataDir;
+    Duration turnTime = 30s;
+    bool help = false;
+};
+
+/// Reads the arguments after the program's name. The data folder defaults to "vendaro-server" in
+/// the user's data folder.
+protocol::Result<Options> parseOptions(std::span<char* const> arguments);
+
+} // namespace vendaro::server

@@ -1,0 +1,171 @@
+#include "server/profiles/profile_store.h"
+
+#include "protocol/limits.h"
+#include "server/id_source.h"
+
+#include <algorithm>
+
+namespace vendaro::server {
+namespace {
+
+constexpr int mostCoins = protocol::limits::coins.max;
+
+constexpr const char* schema = R"sql(
+    CREATE TABLE IF NOT EXISTS players (
+        key          INTEGER PRIMARY KEY,
+        secret_id    TEXT NOT NULL UNIQUE,
+        public_id    TEXT NOT NULL,
+        device_id    TEXT NOT NULL,
+        facebook_id  TEXT NOT NULL,
+        platform     TEXT NOT NULL,
+        name         TEXT NOT NULL,
+        profile_pic  TEXT NOT NULL,
+        country_flag TEXT NOT NULL,
+        coins        INTEGER NOT NULL CHECK (coins >= 0),
+        games_played INTEGER NOT NULL DEFAULT 0,
+        games_won    INTEGER NOT NULL DEFAULT 0,
+        apple_id     TEXT NOT NULL,
+        UNIQUE (device_id, facebook_id, apple_id));
+    CREATE INDEX IF NOT EXISTS players_by_coins ON players (coins DESC, key);
+    CREATE TABLE IF NOT EXISTS fees (
+        room_id TEXT NOT NULL,
+        player  INTEGER NOT NULL REFERENCES players,
+        paid    INTEGER NOT NULL,
+        PRIMARY KEY (room_id, player)) WITHOUT ROWID;
+)sql";
+
+/// Reads a row of "SELECT * FROM players".
+Player readPlayer(const Query& row)
+{
+    return {.key = row.integer(0),
+            .secretId = row.text(1),
+            .publicId = row.text(2),
+            .deviceId = row.text(3),
+            .facebookId = row.text(4),
+            .platform = row.text(5),
+            .appearance = {row.text(6), row.text(7), row.text(8)},
+            .coins = row.number(9),
+            .gamesPlayed = row.number(10),
+            .gamesWon = row.number(11)};
+}
+
+std::optional<Player> firstPlayer(Query query)
+{
+    if (!query.next())
+        return std::nullopt;
+    return readPlayer(query);
+}
+
+/// The online request may name both accounts where the HTTP requests name only the first.
+std::string_view appleIdOf(const protocol::PlayerIdentification& who)
+{
+    return who.facebookId.empty() ? std::string_view(who.appleId) : std::string_view();
+}
+
+} // namespace
+
+ProfileStore::ProfileStore(const std::string& path, IdSource& ids) : database_(path), ids_(ids)
+{
+    database_.script(schema);
+    returnFees();
+}
+
+std::optional<Player> ProfileStore::find(const protocol::PlayerIdentification& who)
+{
+    return firstPlayer(database_.query(
+        "SELECT * FROM players WHERE device_id = ? AND facebook_id = ? AND apple_id = ?",
+        who.deviceId, who.facebookId, appleIdOf(who)));
+}
+
+std::optional<Player> ProfileStore::findBySecret(std::string_view secretId)
+{
+    return firstPlayer(database_.query("SELECT * FROM players WHERE secret_id = ?", secretId));
+}
+
+Player ProfileStore::get(PlayerKey key)
+{
+    return firstPlayer(database_.query("SELECT * FROM players WHERE key = ?", key)).value();
+}
+
+Player ProfileStore::create(const protocol::PlayerIdentification& who, std::string_view platform,
+                            const Appearance& appearance, int coins)
+{
+    const std::string secretId = ids_.id();
+    database_.run("INSERT INTO players (secret_id, public_id, device_id, facebook_id, apple_id,"
+                  "  platform, name, profile_pic, country_flag, coins)"
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  secretId, ids_.id(), who.deviceId, who.facebookId, appleIdOf(who), platform,
+                  appearance.name, appearance.profilePic, appearance.countryFlag,
+                  std::clamp(coins, 0, largestOpeningBalance));
+    return findBySecret(secretId).value();
+}
+
+Player ProfileStore::update(PlayerKey key, const Appearance& changes, int earned)
+{
+    // The condition spares the disk a commit when a returning player changes nothing.
+    database_.run("UPDATE players SET name = coalesce(nullif(?1, ''), name),"
+                  "  profile_pic = coalesce(nullif(?2, ''), profile_pic),"
+                  "  country_flag = coalesce(nullif(?3, ''), country_flag),"
+                  "  coins = min(coins + ?4, ?5) "
+                  "WHERE key = ?6 AND (?4 != 0 OR ?1 NOT IN ('', name)"
+                  "  OR ?2 NOT IN ('', profile_pic) OR ?3 NOT IN ('', country_flag))",
+                  changes.name, changes.profilePic, changes.countryFlag, earned, mostCoins, key);
+    return get(key);
+}
+
+std::vector<Player> ProfileStore::richest(int count)
+{
+    std::vector<Player> players;
+    Query rows = database_.query("SELECT * FROM players ORDER BY coins DESC, key LIMIT ?", count);
+    while (rows.next())
+        players.push_back(readPlayer(rows));
+    return players;
+}
+
+int ProfileStore::rank(const Player& player)
+{
+    Query ahead = database_.query(
+        "SELECT count(*) FROM players WHERE coins >= ?1 AND (coins > ?1 OR key < ?2)", player.coins,
+        player.key);
+    ahead.next();
+    return ahead.number(0) + 1;
+}
+
+void ProfileStore::collectFees(std::string_view roomId, const std::vector<PlayerKey>& players,
+                               int fee)
+{
+    database_.transaction([&] {
+        for (const PlayerKey key : players) {
+            const int paid = std::min(get(key).coins, fee);
+            database_.run("UPDATE players SET coins = coins - ? WHERE key = ?", paid, key);
+            database_.run("INSERT INTO fees VALUES (?, ?, ?)", roomId, key, paid);
+        }
+    });
+}
+
+void ProfileStore::settle(std::string_view roomId, PlayerKey winner)
+{
+    database_.transaction([&] {
+        database_.run("UPDATE players SET games_played = games_played + 1 "
+                      "WHERE key IN (SELECT player FROM fees WHERE room_id = ?)",
+                      roomId);
+        database_.run("UPDATE players SET games_won = games_won + 1,"
+                      "  coins = min(coins + (SELECT sum(paid) FROM fees WHERE room_id = ?), ?) "
+                      "WHERE key = ?",
+                      roomId, mostCoins, winner);
+        database_.run("DELETE FROM fees WHERE room_id = ?", roomId);
+    });
+}
+
+void ProfileStore::returnFees()
+{
+    database_.transaction([&] {
+        database_.run("UPDATE players SET coins = min(coins + owed, ?) "
+                      "FROM (SELECT player, sum(paid) AS owed FROM fees GROUP BY player) "
+                      "WHERE key = player",
+                      mostCoins);
+        database_.run("DELETE FROM fees");
+    });
+}
+
+} // namespace vendaro::server

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "protocol/http_requests.h"
+#include "server/profiles/database.h"
+#include "server/profiles/player.h"
+
+#include <optional>
+#include <vector>
+
+namespace vendaro::server {
+
+class IdSource;
+
+/// Profiles, coins, and the entry fees of running games. A change is committed when its call
+/// returns; a call that throws StorageError has changed nothing.
+class ProfileStore {
+public:
+    /// The most coins that a new profile may bring along.
+    static constexpr int largestOpeningBalance = 1'000'000;
+
+    /// Opens or creates the store, and returns the fees of games that were cut short.
+    ProfileStore(const std::string& path, IdSource& ids);
+
+    /// A social id finds a profile only together with the device that made it.
+    std::optional<Player> find(const protocol::PlayerIdentification& who);
+    std::optional<Player> findBySecret(std::string_view secretId);
+    Player get(PlayerKey key);
+
+    /// Makes the profile of somebody whom `find` does not know.
+    Player create(const protocol::PlayerIdentification& who, std::string_view platform,
+                  const Appearance& appearance, int coins);
+
+    /// Takes over the fields of `changes` that are not empty, and adds `earned` coins.
+    Player update(PlayerKey key, const Appearance& changes, int earned);
+
+    /// The richest players, the older profile first among equals.
+    std::vector<Player> richest(int count);
+
+    /// The player's place in that order, from 1.
+    int rank(const Player& player);
+
+    /// Takes `fee`, or all they have, from each player, and keeps it until the game is settled.
+    void collectFees(std::string_view roomId, const std::vector<PlayerKey>& players, int fee);
+
+    /// Gives the room's fees to `winner`, and counts the game for everybody who paid.
+    void settle(std::string_view roomId, PlayerKey winner);
+
+    /// Gives back the fees of every game that is not settled.
+    void returnFees();
+
+private:
+    Database database_;
+    IdSource& ids_;
+};
+
+} // namespace vendaro::server
