@@ -5,7 +5,7 @@
 namespace vendaro {
 namespace {
 
-constexpr QPointF coinCounterPosition{124, 84};
+constexpr QPointF coinCounterPosition{145, 86};
 
 } // namespace
 

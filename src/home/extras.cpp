@@ -18,7 +18,7 @@ namespace {
 
 using enum CollectingAnimation::EXPANSION_MODE;
 
-constexpr QPointF chestPosition{92, 1000};
+constexpr QPointF chestPosition{88, 1040};
 constexpr QPointF middleOfScreen{360, 640};
 
 } // namespace

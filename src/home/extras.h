@@ -11,7 +11,7 @@ struct ExtrasView;
 
 /// Owns the features around the game for one home visit. They are reached as `instance<T>()`:
 /// DailyBonusWidget, ItemDisplayer, RewardedAdvert, RatingPrompt, Sharemanager and FacebookScript.
-/// On their first frame they load the visit's adverts and count it for the rating prompt.
+/// On their first frame they load the rewarded advert and count the visit for the rating prompt.
 class Extras {
 public:
     Extras(Engine& engine, ExtrasView& view, const ExtrasHost& host);

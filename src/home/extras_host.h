@@ -24,6 +24,9 @@ struct ExtrasHost {
 
     /// Fetches the profile, if the network is reachable.
     std::function<void()> call_ScoreApi_OnFbLogin;
+
+    /// Shows the stored name and picture.
+    std::function<void()> setUsername_image;
 };
 
 } // namespace vendaro

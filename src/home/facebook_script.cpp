@@ -2,7 +2,6 @@
 
 #include "home/daily_bonus_widget.h"
 #include "home/picture_loader.h"
-#include "home/player_text.h"
 #include "home/sign_in_view.h"
 #include "platform/config.h"
 #include "platform/device.h"
@@ -38,22 +37,10 @@ FacebookScript::FacebookScript(Engine& engine, SocialAccountView& view, ExtrasHo
         });
 }
 
-void FacebookScript::start()
-{
-    updateFirstLoginMarks();
-}
-
 void FacebookScript::update()
 {
     if (AppleSignIn& apple = instance<AppleSignIn>(); apple.isOffered())
         apple.update();
-}
-
-void FacebookScript::updateFirstLoginMarks()
-{
-    Label& mark = host_.profileSignIn.firstLoginMark;
-    mark.setText("+" + FormatNumber(SCOREWITH_FACEBOOKLOGIN));
-    mark.setShown(!settings().isSet(ISFIRSTLAUNCH));
 }
 
 void FacebookScript::InitCallback()
@@ -94,7 +81,6 @@ void FacebookScript::AuthCallback(const QString& error)
     showButtons(true);
     host_.completeSocialLogin();
     settings().setInt(LOGIN_TYPE, socialLogin);
-    updateFirstLoginMarks();
 }
 
 void FacebookScript::FacebookLogout()
@@ -143,6 +129,7 @@ void FacebookScript::graphCallback(const QJsonObject& profile)
          {std::pair{"last_name", "lastname= "}, {"gender", "gender= "}, {"email", "email= "}})
         if (profile.contains(name))
             view_.txtStatus.setText(caption + member(name));
+    host_.setUsername_image();
 }
 
 void FacebookScript::getProfileUrl(const QString& userId)

@@ -16,11 +16,7 @@ class FacebookScript : public Controller {
 public:
     FacebookScript(Engine& engine, SocialAccountView& view, ExtrasHost host);
 
-    /// Hides the first-login marks once the first login choice has been made.
-    void updateFirstLoginMarks();
-
 private:
-    void start() override;
     void update() override;
 
     void InitCallback();

@@ -1,6 +1,6 @@
 #include "home/home_scene.h"
 
-#include "home/daily_bonus_widget.h"
+#include "home/home_extras.h"
 #include "home/initial_scene_ui_manager.h"
 
 namespace vendaro {
@@ -11,8 +11,8 @@ struct HomeScene::Controllers {
 
     Slot<HomeView> homeView{engine, scene.home};
 
-    DailyBonusWidget dailyBonusWidget{engine, scene.dailyBonus};
     InitialScene_UiManagerScript ui{engine};
+    HomeExtras extras{engine, scene.home, scene.extras};
 };
 
 HomeScene::HomeScene(Engine& engine) : Scene(engine, "home")

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene.h"
-#include "home/daily_bonus_view.h"
+#include "home/extras_view.h"
 #include "home/home_view.h"
 
 #include <memory>
@@ -12,7 +12,7 @@ namespace vendaro {
 class HomeScene : public Scene {
     Q_OBJECT
     WIDGET(HomeView, home)
-    WIDGET(DailyBonusView, dailyBonus)
+    WIDGET(ExtrasView, extras)
 
 public:
     explicit HomeScene(Engine& engine);

@@ -2,6 +2,7 @@
 
 #include "common/board_tables.h"
 #include "engine/scroll_view.h"
+#include "home/sign_in_view.h"
 
 namespace vendaro {
 
@@ -20,7 +21,6 @@ struct MenuView : Panel {
     WIDGET(Button, PrivateTableMode)
     WIDGET(Button, ComputerMode)
     WIDGET(Button, MultiPlayerOfflineMode)
-    WIDGET(Button, wheelButton)
     WIDGET(Button, leaderboardButton)
     WIDGET(Button, helpButton)
     WIDGET(Button, settingsButton)
@@ -37,6 +37,7 @@ struct ProfileEditorView : Panel {
     WIDGET(Button, saveButton)
     WIDGETS(Button, flags, 0)
     WIDGET(Panel, SelectcountyFlagValidationText, hidden)
+    WIDGET(SignInView, signIn)
     WIDGET(Button, guestLoginBtn)
     WIDGET(Label, firstLoginMark) ///< the coins that a first login brings
     WIDGET(Button, closeButton)
@@ -104,6 +105,7 @@ struct SettingsView : Panel {
     Q_OBJECT
     WIDGET(Button, soundOnOffBtn)
     WIDGET(Button, vibrateOnOffBtn)
+    WIDGET(SignInView, signIn)
     WIDGET(Button, shareButton)
     WIDGET(Button, privacyButton)
     WIDGET(Button, socialPageButton)

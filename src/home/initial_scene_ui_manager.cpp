@@ -13,6 +13,7 @@
 #include "home/server_api.h"
 #include "home/settings_panel.h"
 #include "home/version_check.h"
+#include "platform/backend.h"
 #include "platform/device.h"
 
 namespace vendaro {
@@ -68,6 +69,10 @@ void InitialScene_UiManagerScript::start()
         chooseFirstBoard();
         parts_->editor.OnchangeUserProfileBtnClicked();
     }
+
+    // Push messages change nothing here, and the idle watcher logs them for the whole run.
+    instance<Backend>().subscribeToPushToken(
+        guarded([this](const QString& token) { record().DeviceToken = token; }));
 }
 
 void InitialScene_UiManagerScript::chooseFirstBoard()

@@ -1,6 +1,7 @@
 #include "home/profile.h"
 
 #include "home/home_view.h"
+#include "home/item_displayer.h"
 #include "home/picture_loader.h"
 #include "home/player_text.h"
 #include "home/profile_editor.h"
@@ -105,7 +106,7 @@ void Profile::setUsername_image()
 
 void Profile::showBalance()
 {
-    home().menu.CoindisplayerText.setText(FormatNumber(getMetaData(engine())));
+    instance<ItemDisplayer>().showBalance();
     home().menu.bonuscoin.setShown(settings().isSet(ISFIRSTLAUNCH));
 }
 

@@ -77,6 +77,8 @@ void ProfileEditor::OnchangeUserProfileBtnClicked()
     view().guestLoginBtn.setText(hasLoggedIn ? "Continue" : text("guest_login_lbl"));
     view().firstLoginMark.setText('+' + FormatNumber(SCOREWITH_GUESTLOGIN));
     view().firstLoginMark.setShown(!hasLoggedIn);
+    view().signIn.firstLoginMark.setText('+' + FormatNumber(SCOREWITH_FACEBOOKLOGIN));
+    view().signIn.firstLoginMark.setShown(!hasLoggedIn);
     view().closeButton.setShown(hasLoggedIn);
     dailyBonus().disableAndHide();
     view().show();

@@ -41,25 +41,12 @@ RatingPrompt::RatingPrompt(Engine& engine, RatingView& view) : Controller(engine
 
 void RatingPrompt::Init(int gameOpenCounter)
 {
-    if (gameOpenCounter < reminderCount() || settings().isSet(isRatedKey)) {
-        hide();
-        instance<DailyBonusWidget>().EnableDailybonusProp();
+    if (gameOpenCounter < reminderCount() || settings().isSet(isRatedKey))
         return;
-    }
     instance<Advertising>().RequestBannerAdForPopup();
     RateApplication(0);
     instance<DailyBonusWidget>().disableAndHide();
     view_.show();
-}
-
-bool RatingPrompt::isShown() const
-{
-    return view_.shown();
-}
-
-void RatingPrompt::hide()
-{
-    view_.hide();
 }
 
 void RatingPrompt::RateApplication(int rate)
@@ -80,7 +67,8 @@ void RatingPrompt::AcceptRating()
 void RatingPrompt::RateMarket()
 {
     AnalyticsManager::ReportRateType(instance<Backend>(), "Rated and open Google Play");
-    device().openUrl(config().text("storeUrl"));
+    if (const QString storePage = config().text("storePageUrl"); !storePage.isEmpty())
+        device().openUrl(storePage);
     settings().setInt(isRatedKey, 1);
 }
 
@@ -102,7 +90,7 @@ void RatingPrompt::CloseWindow(bool isRated)
 void RatingPrompt::ShowFeedBack()
 {
     instance<Advertising>().DestroyCenterBannerAd();
-    hide();
+    view_.hide();
     instance<DailyBonusWidget>().EnableDailybonusProp();
 }
 

@@ -17,11 +17,6 @@ public:
     /// Shows the dialog if it is due at this visit.
     void Init(int gameOpenCounter);
 
-    bool isShown() const;
-
-    /// Only hides the dialog, for another one that takes its place and its banner.
-    void hide();
-
 private:
     void RateApplication(int rate);
     void AcceptRating();

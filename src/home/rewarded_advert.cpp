@@ -27,7 +27,6 @@ RewardedAdvert::RewardedAdvert(Engine& engine, WatchAdvertView& panel, Widget& u
 
 void RewardedAdvert::start()
 {
-    instance<Advertising>().startHomeVisit();
     if (device().isNetworkReachable())
         CreateAndLoadRewardedAd();
 }
@@ -36,11 +35,6 @@ void RewardedAdvert::showPanel()
 {
     instance<DailyBonusWidget>().DisableDailybonusProp();
     ViewRewardAd_CollectCoinPanel.show();
-}
-
-void RewardedAdvert::hidePanel()
-{
-    ViewRewardAd_CollectCoinPanel.hide();
 }
 
 void RewardedAdvert::CreateAndLoadRewardedAd()
@@ -78,7 +72,7 @@ void RewardedAdvert::ShowRewardedAd()
         qCDebug(advertLog, "reward ad is null");
         return;
     }
-    hidePanel();
+    ViewRewardAd_CollectCoinPanel.hide();
     if (rewardedAd->isLoaded()) {
         instance<DailyBonusWidget>().EnableDailybonusProp();
         rewardedAd->show();
@@ -94,7 +88,7 @@ void RewardedAdvert::ShowRewardedAd()
 void RewardedAdvert::onViewAdCloseBtnclicked()
 {
     instance<DailyBonusWidget>().EnableDailybonusProp();
-    hidePanel();
+    ViewRewardAd_CollectCoinPanel.hide();
 }
 
 } // namespace vendaro

@@ -17,7 +17,6 @@ public:
 
     /// Greys the daily-bonus widget and shows the panel.
     void showPanel();
-    void hidePanel();
 
 private:
     void start() override;

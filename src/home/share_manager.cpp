@@ -20,7 +20,7 @@ void Sharemanager::onShareBtnClick()
     const auto share = [this] {
         run(TakeSSAndShare(
             "It's an amazing Game. \nLet's play Vendaro Board! \n\nDownload it now : " +
-                config().text("storeUrl"),
+                config().text("storePageUrl"),
             false));
     };
     if (!settingPanel_.shown())
@@ -42,7 +42,7 @@ void Sharemanager::onPrivateRoomCode_WhatsappShareBtnClicked()
 
 QString Sharemanager::roomInvitation() const
 {
-    return text("privateroomshare_1") + config().text("storeUrl") +
+    return text("privateroomshare_1") + config().text("storePageUrl") +
            text("privateroomshare_joinroom") + text("privateroomshare_roomcode") +
            settings().getString("room_private_code") + text("privateroomshare_board") +
            settings().getString(ResourceManager::SELECTED_COUNTRY_NAME) +

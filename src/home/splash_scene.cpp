@@ -1,5 +1,7 @@
 #include "home/splash_scene.h"
 
+#include "home/advertising.h"
+
 namespace vendaro {
 
 SplashLoad::SplashLoad(Engine& engine, Image& progress) : Controller(engine), progress_(progress)
@@ -9,6 +11,8 @@ SplashLoad::SplashLoad(Engine& engine, Image& progress) : Controller(engine), pr
 
 void SplashLoad::start()
 {
+    interstitial = instance<Advertising>().loadAdvert(AdFormat::Interstitial, "adUnitSplash");
+
     // The very first run starts over once.
     constexpr std::string_view hasRunBefore = "SplashScreen";
     if (settings().getInt(hasRunBefore) == 0) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "platform/ad_network.h"
 #include "platform/controller.h"
 
 namespace vendaro {
@@ -16,6 +17,7 @@ private:
     void update() override;
 
     Image& progress_;
+    std::unique_ptr<Advert> interstitial; ///< preloaded, and never shown
 };
 
 class SplashScene : public Scene {

@@ -2,6 +2,7 @@
 
 #include "common/resource_manager.h"
 #include "engine/engine.h"
+#include "home/profile.h"
 #include "home/server_api.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -30,14 +31,13 @@ void creditEarnedCoins(Engine& engine, int amount)
     const qint64 balance = qint64{getMetaData(engine)} + amount;
     setMetaData(engine, int(std::min<qint64>(balance, std::numeric_limits<int>::max())));
     settings.flush();
-    if (!engine.instance<Device>().isNetworkReachable())
-        return;
 
-    // The answer would only repeat the balance, ahead of the coins that are still flying.
-    sendApiRequest(engine,
-                   protocol::UpdatePlayer{.playerId = settings.getString(PLAYERDB_ID).toStdString(),
-                                          .meta = protocol::encodeMeta(amount)},
-                   [](const auto&) {});
+    protocol::UpdatePlayer update{.playerId = settings.getString(PLAYERDB_ID).toStdString(),
+                                  .meta = protocol::encodeMeta(amount)};
+    if (Profile* profile = engine.find<Profile>())
+        profile->setPlayerInfoApi(update);
+    else if (engine.instance<Device>().isNetworkReachable())
+        sendApiRequest(engine, update, [](const auto& /*answer*/) {});
 }
 
 } // namespace vendaro

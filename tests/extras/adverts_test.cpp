@@ -1,6 +1,5 @@
 #include "extras_fixture.h"
 
-#include "home/advertising.h"
 #include "home/delay_waiting_timer.h"
 #include "home/idle_view.h"
 #include "platform/json_file.h"

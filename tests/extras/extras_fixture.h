@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene.h"
+#include "home/advertising.h"
 #include "home/extras.h"
 #include "home/extras_view.h"
 #include "home/wallet.h"
@@ -18,8 +19,9 @@ struct BareHome : Scene {
         : Scene(engine, "home"),
           extras(engine, view,
                  {settingPanel, noInternetPanel, coinLabel, settingsSignIn, profileSignIn,
-                  note("count panel"), note("login choice"), note("profile fetch")})
+                  note("count panel"), note("login choice"), note("profile fetch"), [] {}})
     {
+        engine.instance<Advertising>().startHomeVisit();
     }
 
     std::function<void()> note(const char* call)

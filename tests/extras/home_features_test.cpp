@@ -52,6 +52,7 @@ struct Rating : ExtrasTest {
 
 TEST_F(Rating, EveryWayOutTidiesUpAndDecidesWhenToAskAgain)
 {
+    config.set("storePageUrl", "https://store.example");
     const struct {
         int stars;
         Button RatingView::*button;
@@ -87,14 +88,14 @@ TEST_F(Rating, EveryWayOutTidiesUpAndDecidesWhenToAskAgain)
         EXPECT_EQ(backend.events, way.events);
         EXPECT_EQ(visitsUntilAsked(), way.nextVisits);
     }
-    EXPECT_THAT(device.openedUrls, ElementsAre(config.text("storeUrl")));
+    EXPECT_THAT(device.openedUrls, ElementsAre("https://store.example"));
 }
 
 using Sharing = ExtrasTest;
 
 TEST_F(Sharing, TheInvitationIsPhotographedWithoutTheSettingsPanel)
 {
-    config.set("storeUrl", "https://store.example");
+    config.set("storePageUrl", "https://store.example");
     visitHome();
     home().settingPanel.show();
     instance<Sharemanager>().onShareBtnClick();

@@ -1,6 +1,5 @@
 #include "extras_fixture.h"
 
-#include "home/advertising.h"
 #include "home/rewarded_advert.h"
 #include "platform/desktop/desktop_stand_ins.h"
 #include "platform/system_overlay.h"

@@ -78,13 +78,16 @@ Item {
         y: -height
         model: tile.view.textReward
 
-        Caption {
-            text: tile.view.textReward.text
-            size: 60
-            ink: Theme.gold
-            style: Text.Outline
-            styleColor: Theme.ink
-            transform: Translate { NumberAnimation on y { from: 40; to: -30; duration: 1000; easing.type: Easing.OutCubic } }
+        Rectangle {
+            width: 280
+            height: 84
+            radius: height / 2
+            color: Theme.ink
+            border.width: 4
+            border.color: Theme.gold
+            transform: Translate { NumberAnimation on y { from: 40; to: -20; duration: 1000; easing.type: Easing.OutCubic } }
+
+            Caption { anchors.fill: parent; text: tile.view.textReward.text; size: 52; ink: Theme.gold }
         }
     }
 

@@ -17,18 +17,7 @@ Item {
         text: Texts.of("social_login_btn")
         icon: "Sprites/icons/user"
 
-        Rectangle {
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            y: -14
-            width: 104
-            height: 30
-            radius: height / 2
-            visible: signIn.view.firstLoginMark.shown
-            color: Theme.gold
-
-            Caption { anchors.fill: parent; model: signIn.view.firstLoginMark; size: Theme.textSmall; ink: Theme.ink }
-        }
+        CoinMark { view: signIn.view.firstLoginMark }
     }
 
     GameButton {

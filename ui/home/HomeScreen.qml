@@ -8,7 +8,8 @@ Item {
     required property var view
     readonly property var home: view.home
 
-    MainMenu { view: screen.home.menu }
+    MainMenu { view: screen.home.menu; extras: screen.view.extras }
+    ExtrasPanels { view: screen.view.extras }
 
     Modal {
         id: boards
@@ -33,7 +34,7 @@ Item {
     Modal {
         id: settings
         model: screen.home.settingPanel
-        SettingsSheet { view: settings.model }
+        SettingsSheet { view: settings.model; account: screen.view.extras.socialAccount }
     }
     Modal {
         id: languages

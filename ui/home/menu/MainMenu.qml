@@ -6,6 +6,7 @@ Item {
     id: menu
 
     required property var view
+    required property var extras
 
     width: Theme.canvasWidth
     height: Theme.canvasHeight
@@ -44,8 +45,18 @@ Item {
         ModeButton { model: menu.view.MultiPlayerOfflineMode; picture: "Sprites/modes/local"; caption: Texts.of("mainscreen_playwithlocalplayer_btn"); color: Theme.orange }
     }
 
-    // The daily bonus lies to the left of this tile.
-    MenuTile { x: 370; y: 978; model: menu.view.wheelButton; picture: "Sprites/wheel_icon"; text: Texts.of("home_wheel_lbl") }
+    DailyBonusTile { x: 28; y: 978; width: 322; height: 146; view: menu.extras.dailyBonus }
+
+    Column {
+        readonly property real tileHeight: menu.extras.quizButton.shown ? 69 : 146
+
+        x: 370
+        y: 978
+        spacing: 8
+
+        MenuTile { height: parent.tileHeight; model: menu.extras.wheelButton; picture: "Sprites/wheel_icon"; text: Texts.of("home_wheel_lbl") }
+        MenuTile { height: parent.tileHeight; model: menu.extras.quizButton; picture: "Sprites/gift"; text: Texts.of("quiz_btn") }
+    }
 
     ButtonRow {
         x: 28

@@ -13,12 +13,12 @@ Pressable {
     scale: down ? 0.97 : 1
 
     Rectangle { anchors.fill: parent; radius: Theme.radiusLarge; color: Theme.glass }
-    Picture { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 104; sprite: tile.picture }
+    Picture { id: icon; x: 18; anchors.verticalCenter: parent.verticalCenter; width: Math.min(104, tile.height - 14); sprite: tile.picture }
 
     Caption {
         anchors.fill: parent
         anchors.margins: 14
-        anchors.leftMargin: 132
+        anchors.leftMargin: icon.width + 28
         text: tile.text
         ink: Theme.gold
         wrapMode: Text.WordWrap

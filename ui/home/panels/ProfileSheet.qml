@@ -80,4 +80,6 @@ Sheet {
 
         CoinMark { view: sheet.view.firstLoginMark }
     }
+
+    SignInButton { width: sheet.contentWidth; view: sheet.view.signIn }
 }

@@ -5,6 +5,7 @@ Sheet {
     id: sheet
 
     required property var view
+    required property var account
 
     title: Texts.of("mainscreen_settings_btn")
     closeButton: view.closeButton
@@ -42,5 +43,7 @@ Sheet {
     GameButton { width: sheet.contentWidth; model: sheet.view.shareButton; text: Texts.of("sharegamelabel"); icon: "Sprites/icons/share" }
     GameButton { width: sheet.contentWidth; model: sheet.view.privacyButton; text: Texts.of("mainscreen_privacypolicy_btn"); icon: "Sprites/icons/privacy" }
     GameButton { width: sheet.contentWidth; model: sheet.view.socialPageButton; text: Texts.of("facebooklikelabel"); icon: "Sprites/icons/like" }
+    SignInButton { width: sheet.contentWidth; view: sheet.view.signIn }
+    SocialAccount { width: sheet.contentWidth; view: sheet.account }
     Paragraph { width: sheet.contentWidth; text: Texts.of("versionnamelabel") + " " + sheet.view.version.text; size: 22; ink: Theme.inkSoft }
 }
