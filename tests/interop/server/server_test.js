@@ -1,0 +1,120 @@
+// The real server, spoken to by the npm Socket.IO client.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawn, spawnSync } = require('node:child_process');
+const { once } = require('node:events');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { test } = require('node:test');
+const io = require('socket.io-client');
+
+const program = process.env.VENDARO_SERVER;
+const meta = coins => Buffer.from(String(coins)).toString('base64');
+const next = (socket, event) => new Promise(resolve => socket.once(event, resolve));
+
+function temporaryFolder(t) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vendaro-'));
+    t.after(() => fs.rmSync(folder, { recursive: true }));
+    return folder;
+}
+
+async function startServer(t, folder) {
+    const child = spawn(program, ['--port', '0', '--data-dir', folder]);
+    t.after(() => child.kill('SIGKILL'));
+    const [line] = await once(child.stdout, 'data');
+    const port = String(line).match(/:(\d+)\s*$/)[1];
+    return { child, port, url: `http://127.0.0.1:${port}` };
+}
+
+function ask(socket, event, ...values) {
+    return new Promise((resolve, reject) => socket.emit(event, ...values, (error, answer) =>
+        error ? reject(new Error(`${event}: ${error.message}`)) : resolve(answer)));
+}
+
+/// Two players in a match that has started.
+async function startMatch(t, url, transports, names) {
+    const sockets = [];
+    const started = [];
+    let room;
+    for (const name of names) {
+        const socket = io(url, { transports, forceNew: true, reconnection: false });
+        t.after(() => socket.close());
+        started.push(next(socket, 'startBoard'));
+        await ask(socket, 'playerConnect', {
+            name, profilePic: 'usr1', isRobot: false, deviceId: `device ${name}`, platform: 'linux',
+            countryFlag: 'India', facebookId: null, meta: meta(50000), deviceToken: null });
+        room = JSON.parse(await ask(socket, 'joinRoom',
+            { roomSize: 2, isPrivate: false, privateRoomCode: null, boardCountry: 'world' }));
+        sockets.push(socket);
+    }
+    await Promise.all(started);
+    return { sockets, room };
+}
+
+async function profileOf(url, name) {
+    const body = new URLSearchParams({ deviceId: `device ${name}` });
+    return (await (await fetch(`${url}/getProfile/`, { method: 'POST', body })).json()).data;
+}
+
+for (const transports of [['polling'], ['polling', 'websocket'], ['websocket']]) {
+    test(`a game is played to its winner over ${transports.join(' and then ')}`, async t => {
+        const { url } = await startServer(t, temporaryFolder(t));
+        const names = ['आशा 😀', 'Émile'];
+        const { sockets: [first, second], room } = await startMatch(t, url, transports, names);
+        assert.deepEqual(room.playerDetails.map(player => player.name), names);
+
+        const line = 'नमस्ते 🎲👋';
+        const chat = next(second, 'newMessage');
+        await ask(first, 'sendMessage', { receiverIndex: 1, message: line });
+        assert.equal((await chat).message, line);
+
+        const turn = next(second, 'nextTurn');
+        await ask(first, 'rollDice', { diceValue: 1 });
+        await ask(first, 'buyCity', { cityIndex: 1 });
+        first.emit('passTurn');
+        assert.equal(JSON.parse((await turn).syncData).cities[1].owner, 0);
+
+        const rent = next(first, 'landOnRentableProperty');
+        await ask(second, 'rollDice', { diceValue: 1 });
+        await assert.rejects(ask(first, 'rollDice', { diceValue: 1 }), /not your turn/);
+        assert.ok((await rent).rentAmount > 0);
+
+        const won = next(first, 'playerWon');
+        await ask(second, 'playerBankrupt');
+        assert.equal((await won).winnerIndex, 0);
+        assert.equal(first.io.engine.transport.name, transports.at(-1));
+        assert.equal((await profileOf(url, names[0])).score, 55000);
+    });
+}
+
+test('a kill in mid-game loses no acknowledged change, and the fees come back', async t => {
+    const folder = temporaryFolder(t);
+    const { child, url } = await startServer(t, folder);
+    await startMatch(t, url, ['websocket'], ['Ann', 'Bob']);
+    const ann = await profileOf(url, 'Ann');
+    assert.equal(ann.score, 45000);
+    await fetch(`${url}/player/`, {
+        method: 'PUT', headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify({ playerId: ann._id, name: 'Anna', meta: meta(20000) }) });
+    child.kill('SIGKILL');
+    await once(child, 'exit');
+
+    const restarted = await startServer(t, folder);
+    assert.deepEqual(await profileOf(restarted.url, 'Ann'), { ...ann, name: 'Anna', score: 70000 });
+    assert.equal((await profileOf(restarted.url, 'Bob')).score, 50000);
+});
+
+test('a port in use or a bad folder gives one line, and SIGTERM a clean stop', async t => {
+    const folder = temporaryFolder(t);
+    const { child, port } = await startServer(t, folder);
+    for (const options of [['--port', port, '--data-dir', temporaryFolder(t)],
+                           ['--port', '0', '--data-dir', '/dev/null/folder']]) {
+        const { status, stderr } = spawnSync(program, options, { encoding: 'utf8' });
+        assert.notEqual(status, 0);
+        assert.match(stderr, /^vendaro-server: .+\n$/);
+    }
+    child.kill('SIGTERM');
+    assert.deepEqual(await once(child, 'exit'), [0, null]);
+});
