@@ -2,6 +2,7 @@
 
 #include "home/home_extras.h"
 #include "home/initial_scene_ui_manager.h"
+#include "online/online_lobby.h"
 
 namespace vendaro {
 
@@ -13,6 +14,7 @@ struct HomeScene::Controllers {
 
     InitialScene_UiManagerScript ui{engine};
     HomeExtras extras{engine, scene.home, scene.extras};
+    OnlineLobby lobby{engine, scene.lobby};
 };
 
 HomeScene::HomeScene(Engine& engine) : Scene(engine, "home")

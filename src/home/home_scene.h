@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "home/extras_view.h"
 #include "home/home_view.h"
+#include "online/lobby_view.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ class HomeScene : public Scene {
     Q_OBJECT
     WIDGET(HomeView, home)
     WIDGET(ExtrasView, extras)
+    WIDGET(LobbyView, lobby)
 
 public:
     explicit HomeScene(Engine& engine);

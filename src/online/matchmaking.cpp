@@ -2,6 +2,9 @@
 
 #include "home/advertising.h"
 #include "home/daily_bonus_widget.h"
+#include "home/home_exit_dialog.h"
+#include "home/initial_scene_ui_manager.h"
+#include "home/mode_choice.h"
 #include "home/player_text.h"
 #include "home/wallet.h"
 #include "online/lobby_view.h"
@@ -30,6 +33,10 @@ constexpr double panelClosesAfterError = 0.8;
 Matchmaking::Matchmaking(Engine& engine, LobbyView& view)
     : Controller(engine), view_(view), panel_(engine, view.searchPanel)
 {
+    instance<ModeChoice>().openOnlineSearch = [this] { openSearch(); };
+    instance<InitialScene_UiManagerScript>().isSearching = [this] { return isSearchShowing(); };
+    instance<HomeExitDialog>().leaveSearch = [this] { leaveSearch(); };
+    instance<HomeExitDialog>().stayInSearch = [this] { isSearchingPlayerCancelBtnClicked = false; };
     view.searchPanel.cancelButton.onClick([this] { PlayerSearchCancelBtnclicked(); });
     view.InternetLoadingPanel.cancelButton.onClick(
         [this] { removeSearchPanelOnCancelBtnClicked(); });
@@ -43,6 +50,7 @@ bool Matchmaking::isSearchShowing() const
 void Matchmaking::openSearch()
 {
     ++searchSerial_;
+    isSearchingPlayerCancelBtnClicked = false;
     instance<Advertising>().DestroyBannerAd();
     instance<Advertising>().RequestBanner();
     instance<DailyBonusWidget>().hideWindow();
@@ -191,9 +199,7 @@ void Matchmaking::displayErrorMsgtoUSer(const QString& message)
 void Matchmaking::PlayerSearchCancelBtnclicked()
 {
     instance<Advertising>().DestroyBannerAd();
-    instance<Advertising>().RequestBannerAdForPopup();
-    playClick();
-    openExitDialog();
+    instance<HomeExitDialog>().onExitBtnclicked();
     isSearchingPlayerCancelBtnClicked = true;
 }
 

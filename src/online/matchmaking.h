@@ -19,9 +19,6 @@ public:
 
     bool isSearchShowing() const;
 
-    /// Leaves the room and closes the panel. A countdown that is under way loads nothing.
-    void leaveSearch();
-
     /// The server has accepted the player, whose profile is now the record's `currentPlayer`.
     void OnConnectionDone_successfully();
 
@@ -40,12 +37,6 @@ public:
     /// Shows an error for 3 s, and closes the search panel 0.8 s after that.
     void displayErrorMsgtoUSer(const QString& message);
 
-    /// Opens the home screen's exit dialog, whose Yes calls `leaveSearch`.
-    std::function<void()> openExitDialog = [] {};
-
-    /// The exit dialog lies over the search, so the start shows no coins.
-    bool isSearchingPlayerCancelBtnClicked = false;
-
 private:
     void OnServerInitialized();
     void populateCurrentPlayer();
@@ -53,6 +44,7 @@ private:
     void enterGame();
     void PlayerSearchCancelBtnclicked();
     void removeSearchPanelOnCancelBtnClicked();
+    void leaveSearch();
     void closePanels();
 
     /// Like `after`, but the task is dropped if another search has been opened by then.
@@ -61,6 +53,7 @@ private:
     LobbyView& view_;
     SearchPanel panel_;
     int searchSerial_ = 0;
+    bool isSearchingPlayerCancelBtnClicked = false; ///< the exit dialog is up, so no coins fly
     Slot<Matchmaking> slot_{engine(), *this};
 };
 

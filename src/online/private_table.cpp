@@ -1,24 +1,25 @@
 #include "online/private_table.h"
 
 #include "home/daily_bonus_widget.h"
+#include "home/home_exit_dialog.h"
+#include "home/initial_scene_ui_manager.h"
+#include "home/mode_choice.h"
+#include "home/server_api.h"
 #include "online/lobby_view.h"
 #include "online/matchmaking.h"
-#include "platform/config.h"
-#include "platform/device.h"
-#include "platform/http.h"
-#include "protocol/http_answers.h"
-#include "protocol/http_requests.h"
 
 namespace vendaro {
 namespace {
 
 constexpr int longestCode = 16;
-constexpr double roomCheckTimeout = 20;
 
 } // namespace
 
-PrivateTable::PrivateTable(Engine& engine, PrivateTableView& view) : Controller(engine), view_(view)
+PrivateTable::PrivateTable(Engine& engine, PrivateTableView& view)
+    : Controller(engine), view_(view), keyboardLift_(engine, view.codeField)
 {
+    instance<ModeChoice>().openPrivateTable = [this] { open(); };
+    instance<HomeExitDialog>().closesOnOpening(view);
     view.createButton.onClick([this] { onCreatenewRoomBtnClicked(); });
     view.joinButton.onClick([this] { onJoinRoomBtnClicked(); });
     view.closeButton.onClick([this] { onPrivateModeCancelBtnClicked(); });
@@ -28,6 +29,7 @@ PrivateTable::PrivateTable(Engine& engine, PrivateTableView& view) : Controller(
 
 void PrivateTable::open()
 {
+    ++checkSerial_;
     record().isSendmsgBtnClicked = false;
     instance<DailyBonusWidget>().DisableDailybonusProp();
     view_.message.setText("Already have a Room code?");
@@ -38,8 +40,7 @@ void PrivateTable::open()
 
 void PrivateTable::close()
 {
-    ++checkSerial_;
-    record().isPanelReset |= view_.shown();
+    record().isPanelReset = true;
     view_.hide();
 }
 
@@ -69,37 +70,28 @@ void PrivateTable::onJoinRoomBtnClicked()
 
 void PrivateTable::getRoomCodeExistance(int roomSize, const QString& code)
 {
-    const protocol::HttpRequest request =
-        protocol::encodeApiRequest(protocol::CheckRoomAvailability{roomSize, code.toStdString()});
-    instance<HttpClient>().send(
-        {.url = config().text("serverUrl") + QString::fromStdString(request.target),
-         .timeoutSeconds = roomCheckTimeout},
-        guarded([this, code, serial = ++checkSerial_](const HttpResponse& response) {
-            if (serial == checkSerial_ && view_.shown())
-                onRoomChecked(response, code);
-        }));
-}
-
-void PrivateTable::onRoomChecked(const HttpResponse& response, const QString& code)
-{
-    if (response.succeeded()) {
-        search(code);
-        return;
-    }
-    const auto failure =
-        protocol::decodeRoomAvailability({response.status, response.body.toStdString()});
-    view_.message.setText(failure && failure->refused ? QString::fromStdString(failure->message)
-                                                      : "Please check your internet connection");
+    instance<ServerApi>().send(
+        protocol::CheckRoomAvailability{roomSize, code.toStdString()},
+        [this, code, serial = ++checkSerial_](const auto& response) {
+            if (serial != checkSerial_ || !view_.shown())
+                return;
+            const std::optional<protocol::Failure> failure =
+                response ? protocol::decodeRoomAvailability(*response) : protocol::Failure{};
+            if (!failure)
+                search(code);
+            else if (failure->refused)
+                view_.message.setText(QString::fromStdString(failure->message));
+            else
+                view_.message.setText("Please check your internet connection");
+        });
 }
 
 bool PrivateTable::requireNetwork()
 {
-    if (device().isNetworkReachable())
-        return true;
-    close();
-    instance<DailyBonusWidget>().DisableDailybonusProp();
-    showNoInternet();
-    return false;
+    const bool isReachable = instance<InitialScene_UiManagerScript>().requireNetwork();
+    if (!isReachable)
+        close();
+    return isReachable;
 }
 
 void PrivateTable::search(const QString& code)

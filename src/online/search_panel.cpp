@@ -60,7 +60,7 @@ void SearchPanel::OnNewPlayerjoinRoom_setPlayerInfoLayout(Seat seat, const Playe
     SearchSeatView& place = view_.seats[seat];
     place.avatar.setAnimating(false);
     loadSpriteImageFromUrl(*this, place.avatar, player.profilepic);
-    place.name.setText(shortenName(player.playerName));
+    place.name.setText(setUserName(engine(), player.playerName));
 }
 
 void SearchPanel::Deduct_AnimateCoins_onstartGame()

@@ -63,6 +63,7 @@ Item {
         // By its address, so that the multimedia module is loaded only when a video is watched.
         Loader { Component.onCompleted: setSource("panels/HelpVideo.qml", { view: video.model }) }
     }
+    LobbyPanels { view: screen.view.lobby }
     Modal {
         id: noInternet
         model: screen.home.InternetConnectivityPanel

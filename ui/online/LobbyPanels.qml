@@ -13,12 +13,14 @@ Item {
         id: table
         parent: lobby.screen
         model: lobby.view.privateTablePanel
+        field: model.codeField
         PrivateTableSheet { view: table.model }
     }
     Modal {
         id: search
         parent: lobby.screen
         model: lobby.view.searchPanel
+        scrim: Theme.backdropBottom
         SearchScreen { view: search.model }
     }
     Modal {

@@ -12,14 +12,6 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.backdropTop }
-            GradientStop { position: 1; color: Theme.backdropBottom }
-        }
-    }
-
     Column {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -40 // clear of the bottom banner
