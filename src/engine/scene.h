@@ -15,6 +15,9 @@ public:
 
     /// The player has asked to close the window. Unless a scene knows better, that quits.
     virtual void onCloseRequested(Engine& engine) { engine.quit(); }
+
+    /// The language of the captions that belong to the layout.
+    virtual int captionLanguage(const RunRecord& record) const { return record.lanTagValue; }
 };
 
 } // namespace vendaro

@@ -24,7 +24,7 @@ BoardList::BoardList(Engine& engine)
     : HomeControllerBase(engine), carousel_(engine, home().boardSeletionObj)
 {
     BoardListView& list = home().boardSeletionObj;
-    list.closeButton.onClick([this] { close(); });
+    list.closeButton.onClick([this] { onSelectCountryBoardCloseBtnClicked(); });
     for (int index = 0; index < boardCount; ++index) {
         BoardCardView& card = list.cards[index];
         card.setKey(QString::fromUtf8(BOARD_KEYS.at(index)));
@@ -41,7 +41,7 @@ void BoardList::open()
     home().boardSeletionObj.show();
 }
 
-void BoardList::close()
+void BoardList::onSelectCountryBoardCloseBtnClicked()
 {
     closePanel(home().boardSeletionObj);
     dailyBonus().showWindow();
@@ -81,7 +81,7 @@ void BoardList::showFailure()
     after(errorTime, [this, &list] {
         list.errorText.hide();
         if (list.shown() && isOnline()) // a game against the computer needs no server
-            close();
+            onSelectCountryBoardCloseBtnClicked();
     });
 }
 

@@ -27,7 +27,7 @@ public:
 private:
     void setDataInCountryBoardSelection(BoardCardView& card, const protocol::BoardCountry& board);
     void showFailure();
-    void close();
+    void onSelectCountryBoardCloseBtnClicked();
     void OnBoardSelectionBtnClick();
 
     ScrollSnapRect carousel_;

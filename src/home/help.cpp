@@ -31,16 +31,21 @@ void videoPlayerScript::open()
 void videoPlayerScript::stopVideoPlayer()
 {
     home().videoPlayerPanel.setPlaying(false);
-    home().videoPlayerPanel.hide();
+    closePanel(home().videoPlayerPanel);
 }
 
 Help::Help(Engine& engine) : HomeControllerBase(engine)
 {
     HelpView& panel = home().HelpPanel;
     home().menu.helpButton.onClick([this] { OnHelpBtnClicked(); });
-    panel.closeButton.onClick([this, &panel] { closePanel(panel); });
+    panel.closeButton.onClick([this] { HelpPanelCancelBtnClicked(); });
     panel.videoButton.onClick([this] { video_.open(); });
     panel.videoButton.setShown(!home().videoPlayerPanel.address().isEmpty());
+}
+
+void Help::HelpPanelCancelBtnClicked()
+{
+    closePanel(home().HelpPanel);
 }
 
 void Help::OnHelpBtnClicked()

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnHelpBtnClicked();
+    void HelpPanelCancelBtnClicked();
 
     videoPlayerScript video_{engine()};
 };

@@ -20,6 +20,8 @@ public:
     explicit HomeScene(Engine& engine);
     ~HomeScene() override;
 
+    int captionLanguage(const RunRecord& /*record*/) const override { return home.language(); }
+
 private:
     struct Controllers;
     std::unique_ptr<Controllers> controllers_;

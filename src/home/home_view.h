@@ -158,6 +158,7 @@ struct NoticeView : Panel {
 
 struct HomeView : Panel {
     Q_OBJECT
+    STATE(int, language, Language, 0) ///< follows a choice when the language list closes
     WIDGET(MenuView, menu)
     WIDGET(BoardListView, boardSeletionObj, modal(Layer::Card))
     WIDGET(ResumeOfferView, GameSelectionPanel, modal(Layer::Dialog))

@@ -38,18 +38,17 @@ struct InitialScene_UiManagerScript::Parts {
 InitialScene_UiManagerScript::InitialScene_UiManagerScript(Engine& engine)
     : HomeControllerBase(engine), parts_(new Parts{engine})
 {
-    NoticeView& noInternet = home().InternetConnectivityPanel;
-    noInternet.okButton.onClick([this, &noInternet] { closePanel(noInternet); });
+    home().InternetConnectivityPanel.okButton.onClick([this] { OnInternet_OkBtnClicked(); });
 }
 
 InitialScene_UiManagerScript::~InitialScene_UiManagerScript() = default;
 
 void InitialScene_UiManagerScript::start()
 {
-    for (Key key : {GAMESTARTED, ISGAMEOVER, ISGAMELOADED})
-        settings().setInt(key, 0);
+    settings().setInt(GAMESTARTED, 0);
+    settings().setInt(ISGAMELOADED, 0);
+    setRoomPlayerArray();
     device().keepScreenOn();
-    parts_->language.updateSomeTextWhenLanguageSelected();
 
     instance<Advertising>().startHomeVisit();
     if (device().isNetworkReachable()) {
@@ -72,7 +71,12 @@ void InitialScene_UiManagerScript::start()
 
     // Push messages change nothing here, and the idle watcher logs them for the whole run.
     instance<Backend>().subscribeToPushToken(
-        guarded([this](const QString& token) { record().DeviceToken = token; }));
+        guarded([this](const QString& token) { OnTokenReceived(token); }));
+}
+
+void InitialScene_UiManagerScript::setRoomPlayerArray()
+{
+    settings().setInt(ISGAMEOVER, 0);
 }
 
 void InitialScene_UiManagerScript::chooseFirstBoard()
@@ -87,11 +91,27 @@ void InitialScene_UiManagerScript::update()
     if (!isSearching())
         instance<Advertising>().DestroyBannerAd();
 
-    if (!engine().backKeyDown() || home().boardSeletionObj.shown())
-        return;
-    // The first login cannot be skipped.
-    if (settings().isSet(ISFIRSTLAUNCH) || !home().EditUserProfilePanel.shown())
+    if (engine().backKeyDown() && takesBackKey())
         parts_->exit.onExitBtnclicked();
+}
+
+bool InitialScene_UiManagerScript::takesBackKey() const
+{
+    // The first login cannot be skipped, and a dialog opened under the loading screen would leave
+    // its banner standing on the board.
+    const bool isFirstLogin =
+        !settings().isSet(ISFIRSTLAUNCH) && home().EditUserProfilePanel.shown();
+    return !isFirstLogin && !home().boardSeletionObj.shown() && !home().LoadscenePanel.shown();
+}
+
+void InitialScene_UiManagerScript::OnInternet_OkBtnClicked()
+{
+    closePanel(home().InternetConnectivityPanel);
+}
+
+void InitialScene_UiManagerScript::OnTokenReceived(const QString& token)
+{
+    record().DeviceToken = token;
 }
 
 bool InitialScene_UiManagerScript::requireNetwork()

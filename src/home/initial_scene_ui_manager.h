@@ -26,6 +26,10 @@ private:
     void start() override;
     void update() override;
     void chooseFirstBoard();
+    void setRoomPlayerArray();
+    bool takesBackKey() const;
+    void OnInternet_OkBtnClicked();
+    void OnTokenReceived(const QString& token);
 
     Slot<InitialScene_UiManagerScript> slot_{engine(), *this};
     std::unique_ptr<Parts> parts_;

@@ -42,6 +42,8 @@ LanguageChoice::LanguageChoice(Engine& engine) : HomeControllerBase(engine)
         button.setText(languages.at(index).ownName);
         button.onClick([this, index] { selectLanguage_BtnClicked(index); });
     }
+    adoptStoredLanguage();
+    updateSomeTextWhenLanguageSelected();
 }
 
 void LanguageChoice::ChangeLanguageBtnClicked()
@@ -54,21 +56,29 @@ void LanguageChoice::ChangeLanguageBtnClicked()
 void LanguageChoice::selectLanguage_BtnClicked(int index)
 {
     settings().setInt(SELECTED_LANGUAGE, index);
-    updateSomeTextWhenLanguageSelected();
-    after(panelCloses, [this] { closePanel(home().LanguageSelectionPanel); });
+    adoptStoredLanguage();
+    home().menu.languageButton.setText(languages.at(index).storedName);
+    after(panelCloses, [this] {
+        closePanel(home().LanguageSelectionPanel);
+        updateSomeTextWhenLanguageSelected();
+    });
+}
+
+void LanguageChoice::adoptStoredLanguage()
+{
+    const int stored = settings().getInt(SELECTED_LANGUAGE);
+    const int chosen = stored >= 0 && stored < std::ssize(languages) ? stored : 0;
+    record().lanTagValue = chosen;
+    settings().setString("show_selected_language", languages.at(chosen).storedName);
+    auto& buttons = home().LanguageSelectionPanel.choices;
+    for (int index = 0; index < buttons.size(); ++index)
+        buttons[index].setSprite(index == chosen ? "Sprites/btnGreen" : "Sprites/btnGray");
 }
 
 void LanguageChoice::updateSomeTextWhenLanguageSelected()
 {
-    record().lanTagValue = settings().getInt(SELECTED_LANGUAGE);
-    const bool isListed = record().lanTagValue >= 0 && record().lanTagValue < std::ssize(languages);
-    const int chosen = isListed ? record().lanTagValue : 0;
-
-    settings().setString("show_selected_language", languages.at(chosen).storedName);
-    home().menu.languageButton.setText(languages.at(chosen).ownName);
-    auto& buttons = home().LanguageSelectionPanel.choices;
-    for (int index = 0; index < buttons.size(); ++index)
-        buttons[index].setSprite(index == chosen ? "Sprites/btnGreen" : "Sprites/btnGray");
+    home().setLanguage(record().lanTagValue);
+    home().menu.languageButton.setText(languages.at(record().lanTagValue).ownName);
 }
 
 } // namespace vendaro

@@ -4,17 +4,17 @@
 
 namespace vendaro {
 
-/// The list of the ten languages that a player can choose from.
+/// The list of the ten languages that a player can choose from. It puts the stored one in force as
+/// soon as it is made.
 class LanguageChoice : public HomeControllerBase {
 public:
     explicit LanguageChoice(Engine& engine);
 
-    /// Makes the stored language the one in force, and marks it in the list.
-    void updateSomeTextWhenLanguageSelected();
-
 private:
     void ChangeLanguageBtnClicked();
     void selectLanguage_BtnClicked(int index);
+    void adoptStoredLanguage();
+    void updateSomeTextWhenLanguageSelected();
 };
 
 } // namespace vendaro

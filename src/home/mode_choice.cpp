@@ -29,7 +29,8 @@ ModeChoice::ModeChoice(Engine& engine) : HomeControllerBase(engine)
 
     view.GameSelectionPanel.resumeButton.onClick([this] { OnResumeLastGameBtnClicked(); });
     view.GameSelectionPanel.newGameButton.onClick([this] { OnNewGameBtnClicked(); });
-    view.GameSelectionPanel.cancelButton.onClick([this] { closePanel(home().GameSelectionPanel); });
+    view.GameSelectionPanel.cancelButton.onClick(
+        [this] { OnGameSelectionPanel_CancelBtnClicked(); });
 
     wire(view.PlayerSelectionPanel);
     wire(view.Online_PlayerSelectionPanel);
@@ -42,14 +43,17 @@ void ModeChoice::wire(CountPanelView& panel)
     panel.closeButton.onClick([this] { PlaySelectionCloseBtnClicked(); });
     for (int count = minSeats; count <= maxSeats; ++count) {
         Toggle& toggle = toggleOf(panel, count);
-        toggle.onValueChanged([this, &toggle, count] {
-            // Only a press can make a toggle disagree with the count; one stays on whatever
-            // happens.
-            if (toggle.isOn() != (record().player_Count == count)) {
-                playClick();
-                setSeatCount(count);
-            }
-        });
+        toggle.onValueChanged(
+            [this, &toggle, count] { PlayerSelectionToggleValueChanged(toggle, count); });
+    }
+}
+
+void ModeChoice::PlayerSelectionToggleValueChanged(const Toggle& playertoggle, int count)
+{
+    // Only a press can make a toggle disagree with the count; one stays on whatever happens.
+    if (playertoggle.isOn() != (record().player_Count == count)) {
+        playClick();
+        setSeatCount(count);
     }
 }
 
@@ -119,6 +123,11 @@ void ModeChoice::OnNewGameBtnClicked()
     settings().setInt(GAME_SELECTION_TYPE, static_cast<int>(GameSelectionType::NEW_GAME));
     home().GameSelectionPanel.hide();
     onClickOnLocal_OfflineMode();
+}
+
+void ModeChoice::OnGameSelectionPanel_CancelBtnClicked()
+{
+    closePanel(home().GameSelectionPanel);
 }
 
 void ModeChoice::onClickOnLocal_OfflineMode()

@@ -4,6 +4,7 @@
 
 namespace vendaro {
 
+class Toggle;
 struct CountPanelView;
 
 /// The road from the four mode buttons, through the resume offer and a count panel, to Play.
@@ -28,9 +29,11 @@ private:
 
     void OnResumeLastGameBtnClicked();
     void OnNewGameBtnClicked();
+    void OnGameSelectionPanel_CancelBtnClicked();
     void onClickOnLocal_OfflineMode();
 
     void wire(CountPanelView& panel);
+    void PlayerSelectionToggleValueChanged(const Toggle& playertoggle, int count);
     void setSeatCount(int count);
     void PlaySelectionCloseBtnClicked();
     void PlayGameBtnClicked();

@@ -36,7 +36,7 @@ ProfileEditor::ProfileEditor(Engine& engine)
     editor.saveButton.onClick([this] { onSaveUserNameBtnClicked(); });
     name.setLimit(longestName);
     name.onEdited([this] { onTextChanged(); });
-    name.onSubmitted([this, &name] { after(0, [&name] { name.setEditing(false); }); });
+    name.onSubmitted([this] { onTextValueEnd(); });
 
     for (const Flag& flag : flags()) {
         const int entry = editor.flags.size();
@@ -47,14 +47,8 @@ ProfileEditor::ProfileEditor(Engine& engine)
     }
 
     ChoiceView& picker = home().EditUserProfileImagePanel;
-    editor.avatarButton.onClick([this, &picker] {
-        playClick();
-        picker.show();
-    });
-    picker.closeButton.onClick([this, &picker] {
-        playClick();
-        picker.hide();
-    });
+    editor.avatarButton.onClick([this] { OnEditUserImageBtnclicked(); });
+    picker.closeButton.onClick([this] { OnEditUserImageCancelBtnclicked(); });
     for (int avatar = 1; avatar <= avatarCount; ++avatar) {
         Button& button = picker.choices.append();
         button.setSprite("Sprites/" + avatarName(avatar));
@@ -165,12 +159,29 @@ void ProfileEditor::onTextChanged()
     applyEditRules();
 }
 
+void ProfileEditor::onTextValueEnd()
+{
+    after(0, [this] { view().EditUsernameInputField.setEditing(false); });
+}
+
 void ProfileEditor::onSaveUserNameBtnClicked()
 {
     const QString name = settings().getString(USERNAME);
     view().saveButton.setInteractable(false);
     home().menu.PlayerNameText.setText(shortenName(name));
     instance<Profile>().setPlayerInfoApi({.name = name.toStdString()});
+}
+
+void ProfileEditor::OnEditUserImageBtnclicked()
+{
+    playClick();
+    openPanel(home().EditUserProfileImagePanel);
+}
+
+void ProfileEditor::OnEditUserImageCancelBtnclicked()
+{
+    playClick();
+    home().EditUserProfileImagePanel.hide();
 }
 
 void ProfileEditor::onSelectedUserImageBtnClicked(int avatar)

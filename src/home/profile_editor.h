@@ -27,7 +27,10 @@ private:
     void completeGuestLogin();
     void completeAccountLogin(loginuser_type login);
     void onTextChanged();
+    void onTextValueEnd();
     void onSaveUserNameBtnClicked();
+    void OnEditUserImageBtnclicked();
+    void OnEditUserImageCancelBtnclicked();
     void onSelectedUserImageBtnClicked(int avatar);
     void onCountrySelectionBtnClicked(int entry);
 

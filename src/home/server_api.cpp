@@ -37,9 +37,14 @@ void sendApiRequest(Engine& engine, const protocol::ApiRequest& request, ApiHand
 
 protocol::PlayerIdentification ServerApi::identification() const
 {
-    return {.deviceId = device().uniqueIdentifier().toStdString(),
+    return {.deviceId = getDeviceUnique_Id().toStdString(),
             .facebookId = settings().getString(ResourceManager::FACEBOOK_ID).toStdString(),
             .appleId = settings().getString(ResourceManager::APPLE_USER_KEY).toStdString()};
+}
+
+QString ServerApi::getDeviceUnique_Id() const
+{
+    return device().uniqueIdentifier();
 }
 
 void ServerApi::logInvalid(const protocol::Failure& failure)

@@ -48,6 +48,7 @@ public:
     protocol::PlayerIdentification identification() const;
 
 private:
+    QString getDeviceUnique_Id() const;
     static void logInvalid(const protocol::Failure& failure);
 
     Slot<ServerApi> slot_{engine(), *this};

@@ -15,10 +15,7 @@ SettingsPanel::SettingsPanel(Engine& engine) : HomeControllerBase(engine)
     home().menu.settingsButton.onClick([this] { SettingBtnclick(); });
     panel.soundOnOffBtn.onClick([this] { soundOnOffBtnClicked(); });
     panel.vibrateOnOffBtn.onClick([this] { vibrateBtnClicked(); });
-    panel.closeButton.onClick([this, close] {
-        playClick();
-        close();
-    });
+    panel.closeButton.onClick([this] { settingCloseBtn(); });
     link(home().menu.rateButton, "storePageUrl", [this] { playClick(); });
     link(panel.privacyButton, "privacyPolicyUrl", close);
     link(panel.socialPageButton, "socialPageUrl", close);
@@ -31,6 +28,12 @@ void SettingsPanel::SettingBtnclick()
     showSwitches();
     home().settingPanel.version.setText(device().applicationVersion());
     openPanel(home().settingPanel);
+}
+
+void SettingsPanel::settingCloseBtn()
+{
+    playClick();
+    closePanel(home().settingPanel);
 }
 
 void SettingsPanel::soundOnOffBtnClicked()

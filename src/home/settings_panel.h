@@ -11,6 +11,7 @@ public:
 
 private:
     void SettingBtnclick();
+    void settingCloseBtn();
     void soundOnOffBtnClicked();
     void vibrateBtnClicked();
     void flip(std::string_view counter);

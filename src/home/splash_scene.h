@@ -12,12 +12,19 @@ class SplashLoad : public Controller {
 public:
     SplashLoad(Engine& engine, Image& progress);
 
+    /// Shows the splash advert if it has loaded, and otherwise asks for it again.
+    void showSplashInterstitial();
+
 private:
     void start() override;
     void update() override;
+    void RequestSplashInterstitial();
+    void HandleOnAdFailedToLoad();
 
     Image& progress_;
-    std::unique_ptr<Advert> interstitial; ///< preloaded, and never shown
+    std::unique_ptr<Advert> interstitial_;
+    bool wasShown_ = false;
+    Slot<SplashLoad> slot_{engine(), *this};
 };
 
 class SplashScene : public Scene {

@@ -25,7 +25,10 @@ GameWindow::GameWindow(Engine& engine) : engine_(engine), shell_(engine)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &GameWindow::reportApplicationState);
 
-    engine_.onSceneChanged = [this](Scene* scene) { shell_.setScene(scene); };
+    engine_.onSceneChanged = [this](Scene* scene) {
+        syncLanguage();
+        shell_.setScene(scene);
+    };
     syncLanguage();
     shell_.setScene(engine_.scene());
 }
@@ -39,7 +42,8 @@ GameWindow::~GameWindow()
 
 void GameWindow::syncLanguage()
 {
-    shell_.setLanguage(engine_.record.lanTagValue);
+    if (const Scene* scene = engine_.scene())
+        shell_.setLanguage(scene->captionLanguage(engine_.record));
 }
 
 bool GameWindow::eventFilter(QObject* /*watched*/, QEvent* event)
