@@ -88,6 +88,7 @@ void BoardList::showFailure()
 void BoardList::OnBoardSelectionBtnClick()
 {
     // The board in front is played, whichever card was pressed.
+    carousel_.settle();
     home().boardSeletionObj.hide();
     dailyBonus().showWindow();
     dailyBonus().DisableDailybonusProp();

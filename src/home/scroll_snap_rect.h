@@ -14,6 +14,9 @@ public:
     void NextScreen() { LerpToPage(currentPage_ + 1); }
     void PreviousScreen() { LerpToPage(currentPage_ - 1); }
 
+    /// Ends a glide at the page that is in front, so that the stored board no longer changes.
+    void settle() { LerpToPage(GetNearestPage()); }
+
 private:
     void start() override;
     void update() override;

@@ -29,6 +29,7 @@ std::unique_ptr<SocketConnection> FakeSockets::connect(const QString& /*serverUr
     ++connectionCount;
     const auto wire = wires_.emplace_back(std::make_shared<Wire>());
     wire->handlers = std::move(handlers);
+    wire->onQueued = [this](std::string_view packet) { onQueued(packet); };
     wire->peer = server ? server(*wire) : nullptr;
     wire->isClosedByServer = !wire->peer;
     return std::make_unique<Connection>(wire);

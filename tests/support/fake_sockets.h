@@ -17,12 +17,13 @@ public:
 /// One connection: what is on its way in either direction.
 struct Wire {
     /// The server's operations. They take effect on a later frame.
-    void sendToDevice(std::string_view packet) { down.emplace_back(packet); }
+    void sendToDevice(std::string_view packet) { onQueued(down.emplace_back(packet)); }
     void close() { isClosedByServer = true; }
 
     std::deque<std::string> up;
     std::deque<std::string> down;
     SocketConnection::Handlers handlers;
+    std::function<void(std::string_view)> onQueued;
     bool isClosedByDevice = false;
     bool isClosedByServer = false;
     std::unique_ptr<Peer> peer;
@@ -45,6 +46,9 @@ public:
     /// Sees each packet just before the server or the device does.
     std::function<void(std::string_view)> onSent = [](std::string_view) {};
     std::function<void(std::string_view)> onReceived = [](std::string_view) {};
+
+    /// Sees each packet for the device at the moment the server sends it.
+    std::function<void(std::string_view)> onQueued = [](std::string_view) {};
 
     /// While one is set, that direction's packets pile up, and then arrive together.
     bool holdsUp = false;

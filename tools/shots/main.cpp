@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
              extrasScenarios(),
              homeScenarios(),
              gameScenarios(),
+             onlineScenarios(),
          }) {
         for (const auto& [name, play, options] : area) {
             if (!QString(name).startsWith(parser.value(only)))

@@ -45,5 +45,6 @@ using Scenarios = std::vector<Scenario>;
 Scenarios extrasScenarios();
 Scenarios gameScenarios();
 Scenarios homeScenarios();
+Scenarios onlineScenarios();
 
 } // namespace vendaro::shots

@@ -11,6 +11,7 @@ struct GameSetup {
     int seatCount;
     Temper temper;
     int framesPerSecond;
+    bool hasFaults = false; ///< online: connections and players are unreliable
 };
 
 } // namespace vendaro::sim

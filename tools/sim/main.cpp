@@ -1,6 +1,7 @@
 // Plays whole games on the real controllers and a manual clock: see README.md.
 
 #include "sim/offline_game.h"
+#include "sim/online_game.h"
 #include "sim/options.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ using Game = std::function<void(const GameSetup&, Journal&, Tally&)>;
 const QMap<QString, Game> modes = {
     {"computer", std::bind_front(playOfflineGame, test::Mode::Computer)},
     {"local", std::bind_front(playOfflineGame, test::Mode::Local)},
+    {"online", playOnlineGame},
 };
 
 /// The tally of a game that went well. Any other is reported.

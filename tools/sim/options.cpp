@@ -10,6 +10,7 @@ namespace vendaro::sim {
 namespace {
 
 const QStringList tempers = {"sensible", "fidget"};
+const QString online = "online";
 
 [[noreturn]] void refuse(const QString& option, const QString& expected)
 {
@@ -49,9 +50,10 @@ Options Options::parse(const QStringList& arguments, const QStringList& modes)
         {"games", "How many games to play (1).", "n"},
         {"seed", "The seed of the first game (1).", "s"},
         {"board", "0 to 4 (any).", "n"},
-        {"seats", "2 to 4 (any).", "n"},
+        {"seats", "2 to 4, and not 3 online (any).", "n"},
         {"temper", tempers.join(" or ") + " (either).", "temper"},
         {"fps", "Frames in a second of game time (30).", "n"},
+        {"faults", "Online: make connections and players unreliable."},
     });
     parser.process(arguments);
 
@@ -63,6 +65,11 @@ Options Options::parse(const QStringList& arguments, const QStringList& modes)
     options.framesPerSecond = number(parser, "fps", 30, 1000).value_or(options.framesPerSecond);
     if (parser.isSet("temper"))
         options.temper = Temper(choice(parser, "temper", tempers));
+    options.hasFaults = parser.isSet("faults");
+    if (options.hasFaults && options.mode != online)
+        refuse("faults", "--mode online");
+    if (options.mode == online && options.seatCount == 3)
+        refuse("seats", "2 or 4 online");
     return options;
 }
 
@@ -72,20 +79,23 @@ GameSetup Options::setupOf(int game) const
     SeededRandom random((seed + game) << 32);
     return {.seed = seed + game,
             .boardIndex = boardIndex.value_or(random.range(0, boardCount)),
-            .seatCount = seatCount.value_or(random.range(minSeats, maxSeats + 1)),
+            .seatCount = seatCount.value_or(mode == online ? minSeats * random.range(1, 3)
+                                                           : random.range(minSeats, maxSeats + 1)),
             .temper = temper.value_or(Temper(random.range(0, int(tempers.size())))),
-            .framesPerSecond = framesPerSecond};
+            .framesPerSecond = framesPerSecond,
+            .hasFaults = hasFaults};
 }
 
 QString Options::replayOf(const GameSetup& setup) const
 {
-    return QString("--mode %1 --seed %2 --board %3 --seats %4 --temper %5 --fps %6")
+    return QString("--mode %1 --seed %2 --board %3 --seats %4 --temper %5 --fps %6%7")
         .arg(mode)
         .arg(setup.seed)
         .arg(setup.boardIndex)
         .arg(setup.seatCount)
         .arg(tempers[static_cast<int>(setup.temper)])
-        .arg(setup.framesPerSecond);
+        .arg(setup.framesPerSecond)
+        .arg(setup.hasFaults ? " --faults" : "");
 }
 
 } // namespace vendaro::sim

@@ -17,6 +17,7 @@ struct Options {
     std::optional<int> seatCount;
     std::optional<Temper> temper;
     int framesPerSecond = 30;
+    bool hasFaults = false;
 
     /// Ends the program with a message when the arguments ask for help or make no sense.
     static Options parse(const QStringList& arguments, const QStringList& modes);

@@ -28,10 +28,10 @@ Item {
         parent: lobby.screen
         model: lobby.view.InternetLoadingPanel
 
-        Column {
-            spacing: 2 * Theme.padding
+        WaitingNotice {
+            text: Texts.of("game_reconnecting_lbl")
+            strip: overlay.model.strip
 
-            WaitingNotice { text: Texts.of("game_reconnecting_lbl"); strip: overlay.model.strip }
             GameButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 model: overlay.model.cancelButton

@@ -12,6 +12,15 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
+    Picture {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 100
+        width: parent.width
+        height: 150
+        sprite: "Sprites/skyline"
+        opacity: 0.16
+    }
+
     Column {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -40 // clear of the bottom banner

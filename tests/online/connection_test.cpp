@@ -1,0 +1,191 @@
+#include "home/wallet.h"
+#include "online_fixture.h"
+
+namespace vendaro::test {
+namespace {
+
+/// A match between Asha and Ben that has just begun.
+struct Connection : OnlineFixture {
+    Connection()
+    {
+        startMatch();
+        requests();
+    }
+
+    /// The device on turn rolls `value`, buys the city and presses Done.
+    void buyAndFinish(TestDevice& device, int value)
+    {
+        TestGame game(device);
+        game.loadDie(value);
+        ASSERT_TRUE(table.press(game.view().seats[game.onTurn()].die.diceBtn));
+        ASSERT_TRUE(table.press(game.screen().buyPanel.buyButton));
+        ASSERT_TRUE(table.press(game.screen().doneButton));
+    }
+
+    void expectInStep()
+    {
+        const server::GameState& truth = *table.gameOf(ben);
+        for (const TestGame& game : {ashas, bens}) {
+            EXPECT_FALSE(game.screen().reconnectionPanel.shown());
+            EXPECT_EQ(game.ledger().scoreArr, truth.ledger.scoreArr);
+            EXPECT_EQ(game.ledger().ownerPropertyArray, truth.ledger.ownerPropertyArray);
+            EXPECT_EQ(game.onTurn(), truth.holder);
+        }
+    }
+
+    bool isCovered() const { return ashas.screen().reconnectionPanel.shown(); }
+    Label& strip() const { return ashas.screen().reconnectionPanel.strip; }
+    Label& error() const { return ashas.screen().messagePanel.body; }
+
+    TestGame ashas{asha};
+    TestGame bens{ben};
+};
+
+TEST_F(Connection, MovesReachTheOtherDeviceAndTheWinnerGetsTheFees)
+{
+    buyAndFinish(asha, 1);
+    EXPECT_EQ(bens.board()[1].owner, seat1);
+    table.run(1);
+    EXPECT_THAT(sent, testing::ElementsAre(R"(["rollDice",{"diceValue":1}])",
+                                           R"(["buyCity",{"cityIndex":1}])", R"(["passTurn"])"));
+    expectInStep();
+
+    table.press(bens.screen().backButton);
+    table.press(bens.screen().ExitPanel.yesButton);
+    ASSERT_TRUE(table.press(ashas.screen().winnerPanel.backButton));
+    table.run(1);
+    EXPECT_EQ(getMetaData(asha.engine), 55000);
+    EXPECT_EQ(getMetaData(ben.engine), 45000);
+}
+
+TEST_F(Connection, ADropIsMendedByItselfAndTheSnapshotBringsWhatWasMissed)
+{
+    buyAndFinish(asha, 1);
+    table.run(1);
+    requests();
+    isServerUp = false;
+    asha.sockets.cut();
+    table.run(3);
+    EXPECT_TRUE(strip().isVisible());
+    EXPECT_EQ(strip().text(), "No Internet Connection!!");
+
+    bens.loadDie(2);
+    table.press(bens.view().seats[seat2].die.diceBtn);
+    table.press(bens.screen().buyPanel.buyButton);
+    table.run(1);
+    isServerUp = true;
+    timeUntil([&] { return strip().text() == "Back Online"; });
+    EXPECT_TRUE(isCovered());
+    EXPECT_FALSE(ashas.board()[2].owner);
+
+    table.press(bens.screen().doneButton);
+    table.run(1);
+    EXPECT_EQ(requests(), QStringList({"appInForeground", "playerReconnect"}));
+    expectInStep();
+}
+
+TEST_F(Connection, ASecondDropBeforeTheRejoinIsCompleteIsMendedToo)
+{
+    asha.sockets.cut();
+    table.runUntil([&] { return !sent.empty(); });
+    asha.sockets.cut();
+    timeUntil([&] { return !isCovered(); });
+    expectInStep();
+}
+
+TEST_F(Connection, APauseAndALostNetworkEachReconnectOnce)
+{
+    const QStringList cycle{"appInBackground", "appInForeground", "playerReconnect"};
+    asha.engine.setPaused(true);
+    table.run(3);
+    EXPECT_FALSE(isCovered() || ashas.view().seats[seat1].turnTimer.shown());
+    asha.engine.setPaused(false);
+    EXPECT_TRUE(isCovered() && !strip().shown());
+    timeUntil([&] { return !isCovered(); });
+    EXPECT_EQ(requests(), cycle);
+    EXPECT_TRUE(ashas.view().seats[seat1].die.diceBtn.isUsable());
+
+    asha.device.reachable = false;
+    table.run(3.5);
+    EXPECT_TRUE(strip().isVisible());
+    asha.device.reachable = true;
+    timeUntil([&] { return !isCovered(); });
+    EXPECT_EQ(requests(), cycle);
+    expectInStep();
+}
+
+TEST_F(Connection, APlayerIsToldWhenReconnectingIsGivenUp)
+{
+    isServerUp = false;
+    asha.sockets.cut();
+    timeUntil([&] { return error().isVisible(); }, 200);
+    EXPECT_EQ(asha.sockets.connectionCount, 1 + 1 + 15);
+    EXPECT_EQ(error().text(),
+              "Couldn't Connect to server due to poor connection.\nplease try again!");
+    EXPECT_NEAR(timeUntil([&] { return !plays(asha); }), 3.8, 0.1);
+}
+
+TEST_F(Connection, APlayerWhoseSeatIsGoneIsToldAndTakenHome)
+{
+    asha.engine.setPaused(true);
+    asha.sockets.holdsDown = true;
+    table.press(bens.screen().backButton);
+    table.press(bens.screen().ExitPanel.yesButton);
+    table.run(1);
+    asha.engine.setPaused(false);
+    asha.sockets.holdsDown = false;
+
+    timeUntil([&] { return error().isVisible(); });
+    EXPECT_FALSE(isCovered());
+    EXPECT_EQ(error().text(), "The game is over, or you are no longer in it.");
+    timeUntil([&] { return !plays(asha); }, 4);
+}
+
+TEST_F(Connection, ASilentPlayerIsKickedOut)
+{
+    timeUntil([&] { return error().isVisible(); }, 400);
+    EXPECT_EQ(error().text(), "You have skipped 3turns.\nYou are disconnected.");
+    EXPECT_EQ(sent.front(), R"(["passTurn",true])");
+    timeUntil([&] { return !plays(asha); }, 4);
+    EXPECT_TRUE(bens.screen().winnerPanel.shown());
+}
+
+TEST_F(Connection, EventsThatFailTheirChecksChangeNothing)
+{
+    using namespace protocol;
+    const Ledger before = ashas.ledger();
+    forge(LandOnRentableProperty{.currentTurnIndex = 0, .ownerPlayerIndex = 2, .rentAmount = 50});
+    forge(MoveTokenPosition{.diceValue = 7, .currentTurnIndex = 1});
+    forge(BoughtCity{.currentTurnIndex = 1, .cityIndex = 26});
+    forge(PlayerWon{.winnerIndex = -1});
+    forge(R"(2["nextTurn",{"nextPlayerId":"x","nextTurnIndex":1,"syncData":"{"}])");
+    forge("2[]");
+    forge("399[null]");
+    forge("nonsense");
+    table.run(3);
+
+    EXPECT_EQ(ashas.ledger().scoreArr, before.scoreArr);
+    EXPECT_FALSE(ashas.screen().winnerPanel.shown());
+    buyAndFinish(asha, 1);
+    table.run(1);
+    expectInStep();
+}
+
+using Countdown = OnlineFixture;
+
+TEST_F(Countdown, ADropInItsLastMomentIsMendedOnTheGameScreen)
+{
+    search(asha);
+    search(ben);
+    table.runUntil([&] { return getMetaData(asha.engine) < 50000; });
+    asha.sockets.cut();
+    ashasWire->handlers.lost("cut before the scene changes");
+    table.runUntilAllPlay();
+
+    const TestGame game(asha);
+    EXPECT_TRUE(game.screen().reconnectionPanel.shown());
+    timeUntil([&] { return game.view().seats[seat1].die.diceBtn.isUsable(); }, 5);
+}
+
+} // namespace
+} // namespace vendaro::test

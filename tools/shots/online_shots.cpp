@@ -1,0 +1,72 @@
+#include "studio.h"
+
+#include "support/online_table.h"
+#include "support/test_game.h"
+#include "support/test_home.h"
+
+namespace vendaro::shots {
+namespace {
+
+using namespace test;
+
+void match(Studio& studio)
+{
+    OnlineTable table;
+    TestDevice& device = studio.device;
+    table.adopt(device, "Asha");
+    table.pressPlay(device, RoomKind::Match, 2);
+    table.run(0.5);
+    LobbyView& lobby = homeScene(device).lobby;
+    studio.shoot("online-search", lobby.searchPanel);
+
+    device.device.reachable = false;
+    studio.shoot("online-search-offline", lobby.InternetLoadingPanel);
+    device.device.reachable = true;
+    table.run(3);
+
+    table.pressPlay(table.addDevice("Maximiliane Groß", 2), RoomKind::Match, 2);
+    table.run(0.5);
+    studio.shoot("online-countdown", lobby.searchPanel.coineffector);
+
+    table.runUntilAllPlay();
+    table.run(12);
+    studio.shoot("online-game");
+    device.sockets.cut();
+    studio.shoot("online-reconnecting", TestGame(device).screen().reconnectionPanel);
+}
+
+void privateRoom(Studio& studio)
+{
+    OnlineTable table;
+    TestDevice& device = studio.device;
+    table.adopt(device, "Asha");
+    table.pressPlay(device, RoomKind::Private, 4, 1);
+    LobbyView& lobby = homeScene(device).lobby;
+    lobby.privateTablePanel.codeField.edit("123456");
+    studio.shoot("online-private-table", lobby.privateTablePanel);
+    studio.click(lobby.privateTablePanel.createButton);
+    table.run(0.5);
+
+    TestDevice& guest = table.addDevice("हर्षिता", 2);
+    table.pressPlay(guest, RoomKind::Private, 4, 1);
+    TextField& code = homeScene(guest).lobby.privateTablePanel.codeField;
+    code.edit(lobby.searchPanel.invitation.roomCode.text());
+    code.submit();
+    table.run(0.5);
+    studio.shoot("online-private-room", lobby.searchPanel.invitation);
+
+    studio.click(lobby.searchPanel.cancelButton);
+    studio.click(homeScene(device).home.ExitPanel.yesButton);
+    device.sockets.server = {};
+    table.pressPlay(device, RoomKind::Match, 4);
+    studio.shoot("online-error", lobby.messagePanel);
+}
+
+} // namespace
+
+Scenarios onlineScenarios()
+{
+    return {{"online-match", match}, {"online-private", privateRoom}};
+}
+
+} // namespace vendaro::shots
