@@ -14,6 +14,7 @@ Item {
     Modal {
         id: boards
         model: screen.home.boardSeletionObj
+        scrim: Theme.backdropBottom
         BoardList { view: boards.model }
     }
     Modal {
@@ -70,10 +71,10 @@ Item {
         NoInternetSheet { view: noInternet.model }
     }
     Modal {
-        id: update
+        id: newVersion
         model: screen.home.ForceUpdatePanel
         QuestionSheet {
-            view: update.model
+            view: newVersion.model
             title: Texts.of("update_title_lbl")
             yes: Texts.of("update_now_lbl")
             no: Texts.of("update_later_lbl")

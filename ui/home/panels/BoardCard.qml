@@ -7,7 +7,7 @@ Sheet {
 
     required property var view
 
-    width: 440
+    width: 470
     padding: 20
     spacing: 12
     title: Texts.of("board_" + view.key + "_lbl")
@@ -16,7 +16,7 @@ Sheet {
 
     Behavior on scale { NumberAnimation { duration: Theme.gentle } }
 
-    Picture { width: card.contentWidth; height: 300; radius: Theme.radius; model: card.view }
+    Picture { width: card.contentWidth; height: 322; radius: Theme.radius; model: card.view }
 
     Column {
         width: card.contentWidth

@@ -7,11 +7,12 @@ Item {
 
     required property var view
     // Canvas pixels for each of the carousel's own units.
-    readonly property real unit: 0.6
+    readonly property real unit: 0.62
 
     width: Theme.canvasWidth
-    height: 1040
+    height: 1200
 
+    Picture { y: parent.height - 110; width: parent.width; height: 130; sprite: "Sprites/skyline" }
     Caption { x: 100; width: parent.width - 200; height: 76; text: Texts.of("select_board_lbl"); size: 44 }
     IconButton { anchors.right: parent.right; anchors.rightMargin: 24; model: list.view.closeButton; icon: "Sprites/icons/close" }
 
@@ -20,9 +21,9 @@ Item {
 
         readonly property var model: list.view.carousel
 
-        y: 110
+        y: 120
         width: parent.width
-        height: 680
+        height: 720
         clip: true
 
         DragHandler {
@@ -58,7 +59,7 @@ Item {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 812
+        y: 862
         spacing: 20
 
         IconButton { width: 96; model: list.view.previousButton; icon: "Sprites/icons/left" }
@@ -82,7 +83,7 @@ Item {
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 916
+        y: 962
         width: 620
         height: 96
         radius: Theme.radius

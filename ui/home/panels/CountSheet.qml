@@ -27,9 +27,9 @@ Sheet {
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.radius
-                color: choice.model.isOn ? Theme.gold : Theme.cardInset
-                border.width: choice.model.isOn ? 4 : 0
-                border.color: Theme.orange
+                color: choice.model.isOn ? Theme.white : Theme.cardInset
+                border.width: choice.model.isOn ? 5 : 0
+                border.color: Theme.blue
             }
 
             Row {
@@ -49,7 +49,7 @@ Sheet {
                 anchors.rightMargin: Theme.gap
                 text: Texts.of("player_lbl" + (choice.index + 2))
                 size: Theme.textLarge
-                ink: Theme.ink
+                ink: choice.model.isOn ? Theme.blue : Theme.ink
             }
         }
     }
