@@ -4,9 +4,12 @@
 #include "board/game_conroller.h"
 #include "board/square_painter.h"
 #include "game_screen/ui_manager.h"
+#include "online/chat.h"
 #include "online/game_connectivity.h"
+#include "online/player_details.h"
 #include "online/room_snapshot.h"
 #include "online/turn_replays.h"
+#include "online/voice_chat_manager.h"
 #include "saved_games/saved_games.h"
 #include "transactions/transaction_manager.h"
 
@@ -30,11 +33,21 @@ struct GameScene::Controllers {
     TurnReplays replays{engine};
     RoomSnapshot snapshot{engine};
     GameConnectivity connectivity{engine, scene.screen};
+
+    std::optional<Chat> chat;
+    std::optional<PlayerDetails> details;
+    std::optional<VoiceChatManager> voice;
 };
 
 GameScene::GameScene(Engine& engine)
     : Scene(engine, "game"), controllers_(new Controllers{engine, *this})
 {
+    if (controllers_->ui.isOnline()) {
+        controllers_->chat.emplace(engine, company);
+        controllers_->details.emplace(engine, company.playerDetailsPanel);
+    }
+    if (engine.instance<Settings>().isSet(ResourceManager::PLAY_PRIVATE_GAME))
+        controllers_->voice.emplace(engine, company.muteButton);
 }
 
 GameScene::~GameScene() = default;

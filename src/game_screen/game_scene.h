@@ -3,6 +3,7 @@
 #include "board/board_view.h"
 #include "engine/scene.h"
 #include "game_screen/game_view.h"
+#include "online/company_view.h"
 #include "transactions/transaction_view.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ class GameScene : public Scene {
     WIDGET(BoardView, board)
     WIDGET(GameView, screen)
     WIDGET(TransactionView, transactions)
+    WIDGET(CompanyView, company)
 
 public:
     explicit GameScene(Engine& engine);

@@ -2,6 +2,7 @@
 
 #include "home/home_extras.h"
 #include "home/initial_scene_ui_manager.h"
+#include "home/leaderboard.h"
 #include "online/online_lobby.h"
 
 namespace vendaro {
@@ -14,6 +15,7 @@ struct HomeScene::Controllers {
 
     InitialScene_UiManagerScript ui{engine};
     HomeExtras extras{engine, scene.home, scene.extras};
+    Leaderboard leaderboard{engine, scene.LeaderBoardPanel};
     OnlineLobby lobby{engine, scene.lobby};
 };
 

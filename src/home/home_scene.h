@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "home/extras_view.h"
 #include "home/home_view.h"
+#include "home/leaderboard_view.h"
 #include "online/lobby_view.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ class HomeScene : public Scene {
     Q_OBJECT
     WIDGET(HomeView, home)
     WIDGET(ExtrasView, extras)
+    WIDGET(LeaderboardView, LeaderBoardPanel, modal(Layer::Dialog))
     WIDGET(LobbyView, lobby)
 
 public:

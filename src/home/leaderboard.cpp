@@ -12,7 +12,8 @@
 
 namespace vendaro {
 
-Leaderboard::Leaderboard(Engine& engine, LeaderboardView& view) : HomeControllerBase(engine), view_(view)
+Leaderboard::Leaderboard(Engine& engine, LeaderboardView& view)
+    : HomeControllerBase(engine), view_(view)
 {
     home().menu.leaderboardButton.onClick([this] { OnWinnerBtnClicked(); });
     view.closeButton.onClick([this] { closePanel(view_); });
@@ -57,7 +58,8 @@ void Leaderboard::show(const protocol::Leaderboard& ranking)
     view_.waitingMark.hide();
     int place = 0;
     for (const protocol::RankingRow& row : ranking.rows) {
-        RankView& view = place < view_.topPlaces.size() ? view_.topPlaces[place] : view_.rows.append();
+        RankView& view =
+            place < view_.topPlaces.size() ? view_.topPlaces[place] : view_.rows.append();
         fill(view, row, QString::number(++place));
     }
     if (const auto& own = ranking.own) {

@@ -8,19 +8,22 @@
 
 namespace vendaro {
 
-QString shortenName(const QString& name)
+QString shorten(const QString& text, int longestWhole, int kept)
 {
-    constexpr int longestWhole = 11;
-    constexpr int kept = 10;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype cut = 0;
     for (int count = 1; characters.toNextBoundary() != -1; ++count) {
         if (count == kept)
             cut = characters.position();
         if (count > longestWhole)
-            return name.left(cut) + "..";
+            return text.left(cut) + "..";
     }
-    return name;
+    return text;
+}
+
+QString shortenName(const QString& name)
+{
+    return shorten(name, 11, 10);
 }
 
 QString setUserName(Engine& engine, const QString& name)

@@ -6,8 +6,11 @@ namespace vendaro {
 
 class Engine;
 
-/// A name of more than eleven characters becomes its first ten and "..". It is never cut inside
-/// what a reader takes for one character.
+/// A text of more than `longestWhole` characters becomes its first `kept` and "..". It is never cut
+/// inside what a reader takes for one character.
+QString shorten(const QString& text, int longestWhole, int kept);
+
+/// A name of more than eleven characters becomes its first ten and "..".
 QString shortenName(const QString& name);
 
 /// The display form of a name. An empty one is first replaced by "Guest" and a number from 1 to

@@ -14,8 +14,56 @@
 namespace vendaro {
 namespace {
 
-constexpr std::array templateLabel = {
-    "Hii!!", "Hello!!", "Nice move!", "Well played!", "Build House", "Build Hotel", "Please accept trade offer!", "Thanks!!", "Cheers!!", "Sorry!!", "I'm rich", "Good Luck!", "Play Fast!", "Wow! i got rent", "OMG!!", "I was lucky!", "Keep Quiet!!", "No Please!", "Let me win!", "I'll be back!", "Sure!!", "Don't run away!", "Haha! stay in Jail", "Hehehehehe!", "Epic Game!", "Bad Luck!", "Yeah!!", "Vendaro-man", "Me too!!", "Of Course!!", "Oopss!!", "Great!!", "Wow!!", "Looser!!", "LOL!!", "I am boss!", "Huh :(", "Now!!", "Cheater!", "Don't trade.", "How are you?", "i'm fine!", "don't cheat!", "All the best!", "Good game!", "I need to go!", "Never give up!", "Boom Boom!!", "Byee Byee", "Hi-Fi"};
+constexpr std::array templateLabel = {"Hii!!",
+                                      "Hello!!",
+                                      "Nice move!",
+                                      "Well played!",
+                                      "Build House",
+                                      "Build Hotel",
+                                      "Please accept trade offer!",
+                                      "Thanks!!",
+                                      "Cheers!!",
+                                      "Sorry!!",
+                                      "I'm rich",
+                                      "Good Luck!",
+                                      "Play Fast!",
+                                      "Wow! i got rent",
+                                      "OMG!!",
+                                      "I was lucky!",
+                                      "Keep Quiet!!",
+                                      "No Please!",
+                                      "Let me win!",
+                                      "I'll be back!",
+                                      "Sure!!",
+                                      "Don't run away!",
+                                      "Haha! stay in Jail",
+                                      "Hehehehehe!",
+                                      "Epic Game!",
+                                      "Bad Luck!",
+                                      "Yeah!!",
+                                      "Vendaro-man",
+                                      "Me too!!",
+                                      "Of Course!!",
+                                      "Oopss!!",
+                                      "Great!!",
+                                      "Wow!!",
+                                      "Looser!!",
+                                      "LOL!!",
+                                      "I am boss!",
+                                      "Huh :(",
+                                      "Now!!",
+                                      "Cheater!",
+                                      "Don't trade.",
+                                      "How are you?",
+                                      "i'm fine!",
+                                      "don't cheat!",
+                                      "All the best!",
+                                      "Good game!",
+                                      "I need to go!",
+                                      "Never give up!",
+                                      "Boom Boom!!",
+                                      "Byee Byee",
+                                      "Hi-Fi"};
 
 constexpr std::array emoji = {"😀", "😂", "😎", "😍", "😢", "😡", "😱", "🤔", "👍", "👏", "🎉", "💰"};
 
@@ -131,7 +179,8 @@ void Chat::onReceivedMessage_onlinePlayer(Seat sender, const QString& message)
     after(bubbleTime, [&bubble] { bubble.hide(); });
 }
 
-void Chat::displayChatPopUp(Seat conversation, const Player_C& sender, const QString& message, bool isOwn)
+void Chat::displayChatPopUp(Seat conversation, const Player_C& sender, const QString& message,
+                            bool isOwn)
 {
     auto& lines = view_.conversations[conversation].lines;
     if (lines.size() == mostLinesKept)
@@ -145,7 +194,8 @@ void Chat::displayChatPopUp(Seat conversation, const Player_C& sender, const QSt
 
 bool Chat::checkChatLayoutActiveWhenBuildHouse() const
 {
-    return view_.phrasePanel.shown() || std::ranges::any_of(view_.conversations.all(), &Panel::shown);
+    return view_.phrasePanel.shown() ||
+           std::ranges::any_of(view_.conversations.all(), &Panel::shown);
 }
 
 } // namespace vendaro

@@ -29,7 +29,8 @@ private:
     void onChatEmojiBtnClicked(Seat seat);
     void close();
     void send(Seat receiver, const QString& message);
-    void displayChatPopUp(Seat conversation, const Player_C& sender, const QString& message, bool isOwn);
+    void displayChatPopUp(Seat conversation, const Player_C& sender, const QString& message,
+                          bool isOwn);
 
     CompanyView& view_;
     Seat receiverIndexinPrivateChat_; ///< whom the phrase panel writes to

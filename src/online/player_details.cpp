@@ -9,10 +9,12 @@
 
 namespace vendaro {
 
-PlayerDetails::PlayerDetails(Engine& engine, PlayerDetailsView& view) : GameControllerBase(engine), view_(view)
+PlayerDetails::PlayerDetails(Engine& engine, PlayerDetailsView& view)
+    : GameControllerBase(engine), view_(view)
 {
     for (Seat seat : seats())
-        boardView().seats[seat].detailsButton.onClick([this, seat] { onPlayerdetailsBtnClicked(seat); });
+        boardView().seats[seat].detailsButton.onClick(
+            [this, seat] { onPlayerdetailsBtnClicked(seat); });
     view.closeButton.onClick([&view] { view.hide(); });
 }
 
@@ -21,10 +23,12 @@ void PlayerDetails::onPlayerdetailsBtnClicked(Seat seat)
     view_.name.setText(nameOf(seat));
     view_.loading.show();
     view_.show();
-    OnlineGamePlayeScript(engine()).getPlayerScoreInfo(record()._Onlineplayers.at(seat.index()).player_Id);
+    OnlineGamePlayeScript(engine()).getPlayerScoreInfo(
+        record()._Onlineplayers.at(seat.index()).player_Id);
 }
 
-void PlayerDetails::OnGetPlayerScoreDetailsInfoResponse_OnlinePlayer(const protocol::PlayerScoreInfo& info)
+void PlayerDetails::OnGetPlayerScoreDetailsInfoResponse_OnlinePlayer(
+    const protocol::PlayerScoreInfo& info)
 {
     constexpr double fillDelay = 0.5;
     after(fillDelay, [this, info] { fill(info); });

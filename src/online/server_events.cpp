@@ -3,6 +3,7 @@
 #include "board/online_turns.h"
 #include "game_screen/messages.h"
 #include "game_screen/online_auction.h"
+#include "online/chat.h"
 #include "online/matchmaking.h"
 #include "online/room_members.h"
 #include "online/room_snapshot.h"
@@ -120,7 +121,11 @@ void handle(Messages& messages, const Kickout& e)
     messages.instance<SocketIO_VendaroBoard>().isGameOver = true;
 }
 
-void handle(Messages&, const NewMessage&) {}
+void handle(Chat& chat, const NewMessage& e)
+{
+    chat.onReceivedMessage_onlinePlayer(seat(e.senderPlayerIndex),
+                                        QString::fromStdString(e.message));
+}
 
 void handle(SocketIO_VendaroBoard& client, const NextTurn& e)
 {

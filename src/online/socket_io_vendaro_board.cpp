@@ -7,6 +7,7 @@
 #include "online/matchmaking.h"
 #include "online/online_game_playe_script.h"
 #include "online/online_log.h"
+#include "online/player_details.h"
 #include "online/room_members.h"
 #include "online/room_snapshot.h"
 #include "online/server_events.h"
@@ -237,6 +238,8 @@ void Client::playerScoreDetailInfoAckCallback(Reply<PlayerScoreInfo> info)
 {
     if (!info)
         showError(getErrorMessage(info));
+    else if (auto* details = engine().find<PlayerDetails>())
+        details->OnGetPlayerScoreDetailsInfoResponse_OnlinePlayer(*info);
 }
 
 void Client::OnEvent(std::string_view body)

@@ -19,7 +19,8 @@ constexpr int recordingVolume = 150;
 } // namespace
 
 VoiceChatManager::VoiceChatManager(Engine& engine, Button& muteButton)
-    : Controller(engine), muteButton_(muteButton), formerFrameRate_(std::exchange(engine.targetFrameRate, frameRate))
+    : Controller(engine), muteButton_(muteButton),
+      formerFrameRate_(std::exchange(engine.targetFrameRate, frameRate))
 {
     muteButton.onClick([this] { setMuted(!isMuted_); });
     muteButton.show();
@@ -34,10 +35,13 @@ void VoiceChatManager::start()
 {
     const QString channel = settings().getString(ROOMID);
     mRtcEngine_ = instance<VoiceService>().createEngine({
-        .onJoined = [this, channel] {
-            qCInfo(log).noquote() << QString("joinChannel callback uid: %1, channel: %2, version: %3")
-                                         .arg(record().CurrentIndexInroom.index()).arg(channel, mRtcEngine_->version());
-        },
+        .onJoined =
+            [this, channel] {
+                qCInfo(log).noquote()
+                    << QString("joinChannel callback uid: %1, channel: %2, version: %3")
+                           .arg(record().CurrentIndexInroom.index())
+                           .arg(channel, mRtcEngine_->version());
+            },
         .onLeft = [this](const CallStatistics& call) { onLeft(call); },
     });
     mRtcEngine_->setRecordingVolume(recordingVolume);
@@ -65,9 +69,16 @@ void VoiceChatManager::setMuted(bool muted)
 
 void VoiceChatManager::onLeft(const CallStatistics& call)
 {
-    const auto kbps = [&call](qint64 bytes) { return bytes * 8 / 1000 / std::max(call.seconds, 1); };
-    qCInfo(log).noquote() << QString("onLeaveChannel callback duration %1, tx: %2, rx: %3, tx kbps: %4, rx kbps: %5")
-                                 .arg(call.seconds).arg(call.bytesSent).arg(call.bytesReceived).arg(kbps(call.bytesSent)).arg(kbps(call.bytesReceived));
+    const auto kbps = [&call](qint64 bytes) {
+        return bytes * 8 / 1000 / std::max(call.seconds, 1);
+    };
+    qCInfo(log).noquote()
+        << QString("onLeaveChannel callback duration %1, tx: %2, rx: %3, tx kbps: %4, rx kbps: %5")
+               .arg(call.seconds)
+               .arg(call.bytesSent)
+               .arg(call.bytesReceived)
+               .arg(kbps(call.bytesSent))
+               .arg(kbps(call.bytesReceived));
     setMuted(false);
 }
 

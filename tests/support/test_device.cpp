@@ -1,6 +1,7 @@
 #include "support/test_device.h"
 
 #include "app/assembly.h"
+#include "support/fake_voice.h"
 
 #include <cmath>
 
@@ -22,6 +23,7 @@ TestDevice::TestDevice(const DeviceOptions& options)
         options.dataFolder.isEmpty() ? temporaryFolder_.emplace().path() : options.dataFolder;
     device.identifier = QString("test-device-%1").arg(options.seed);
     engine.provide<AppleSignIn>();
+    engine.provide<VoiceService, FakeVoice>();
     if (options.replaceServices)
         options.replaceServices(engine);
     assembleGame(engine);

@@ -42,6 +42,7 @@ struct Scenario {
 using Scenarios = std::vector<Scenario>;
 
 // One source file each.
+Scenarios companyScenarios();
 Scenarios extrasScenarios();
 Scenarios gameScenarios();
 Scenarios homeScenarios();

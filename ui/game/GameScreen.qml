@@ -129,6 +129,57 @@ Item {
         verticalOffset: -66
         MessageSheet { view: message.model }
     }
+    Repeater {
+        model: game.view.company.bubbles.items
+
+        WhileShown {
+            id: speech
+
+            required property var modelData
+            required property int index
+
+            z: modelData.layer
+            widget: modelData
+            ChatBubble { model: speech.modelData; seat: game.view.board.seats.items[speech.index] }
+        }
+    }
+    WhileShown {
+        x: 626
+        y: 5
+        z: widget.layer
+        widget: game.view.company.muteButton
+        IconButton {
+            width: 84
+            height: 64
+            model: game.view.company.muteButton
+            icon: model.sprite
+            color: icon === "Sprites/fillunmute_100" ? Theme.red : Theme.navy
+        }
+    }
+    Repeater {
+        model: game.view.company.conversations.items
+
+        Modal {
+            id: conversation
+
+            required property var modelData
+
+            model: modelData
+            field: model.input
+            onTappedOutside: model.closeButton.press()
+            ConversationSheet { view: conversation.model }
+        }
+    }
+    Modal {
+        id: phrases
+        model: game.view.company.phrasePanel
+        PhraseSheet { view: phrases.model }
+    }
+    Modal {
+        id: details
+        model: game.view.company.playerDetailsPanel
+        PlayerDetailsSheet { view: details.model }
+    }
     Modal {
         id: bankrupt
         model: game.screen.bankruptPanel

@@ -12,6 +12,11 @@ Item {
     ExtrasPanels { view: screen.view.extras }
 
     Modal {
+        id: leaderboard
+        model: screen.view.LeaderBoardPanel
+        LeaderboardSheet { view: leaderboard.model }
+    }
+    Modal {
         id: boards
         model: screen.home.boardSeletionObj
         scrim: Theme.backdropBottom

@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_http.h"
 #include "platform/desktop/desktop_sockets.h"
 #include "platform/desktop/desktop_stand_ins.h"
+#include "platform/desktop/relayed_voice.h"
 #include "platform/desktop/settings_file.h"
 
 namespace vendaro {
@@ -19,6 +20,7 @@ void provideDesktopPlatform(Engine& engine, const Config& config, const QString&
     engine.provide<Audio, DesktopAudio>();
     engine.provide<HttpClient, DesktopHttp>();
     engine.provide<SocketTransport, DesktopSockets>();
+    engine.provide<VoiceService, RelayedVoice>(config.text("serverUrl"));
     provideDesktopStandIns(engine, dataFolder);
 }
 

@@ -32,9 +32,12 @@ public:
         : relay_(std::move(relay)), openPort_(std::move(openPort)), events_(std::move(events))
     {
         socket_.setMaxAllowedIncomingMessageSize(2 * wire::largestPacket);
-        QObject::connect(&socket_, &QWebSocket::connected, [this] { socket_.sendTextMessage(hello_); });
-        QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) { onText(text); });
-        QObject::connect(&socket_, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) { onSound(bytes); });
+        QObject::connect(&socket_, &QWebSocket::connected,
+                         [this] { socket_.sendTextMessage(hello_); });
+        QObject::connect(&socket_, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { onText(text); });
+        QObject::connect(&socket_, &QWebSocket::binaryMessageReceived,
+                         [this](const QByteArray& bytes) { onSound(bytes); });
 
         redial_.callOnTimeout([this] { dial(); });
         pump_.setTimerType(Qt::PreciseTimer);
@@ -49,7 +52,8 @@ public:
 
     void joinChannel(const QString& roomId, const QString& playerId) override
     {
-        hello_ = QString::fromStdString(wire::encodeHello({roomId.toStdString(), playerId.toStdString()}));
+        hello_ = QString::fromStdString(
+            wire::encodeHello({roomId.toStdString(), playerId.toStdString()}));
         redial_.start(redialMilliseconds);
         dial();
     }
@@ -97,11 +101,14 @@ private:
     {
         // A muted microphone is still read, so that nothing said meanwhile goes out afterwards.
         while (const auto frame = port_->record())
-            if (isMicrophoneOn_ && isWelcome_ && socket_.isValid() && socket_.bytesToWrite() < mostBytesUnsent)
-                statistics_.bytesSent += socket_.sendBinaryMessage(QByteArray::fromStdString(encoder_.encode(*frame, volume_)));
+            if (isMicrophoneOn_ && isWelcome_ && socket_.isValid() &&
+                socket_.bytesToWrite() < mostBytesUnsent)
+                statistics_.bytesSent += socket_.sendBinaryMessage(
+                    QByteArray::fromStdString(encoder_.encode(*frame, volume_)));
 
         const qint64 framesDue = sinceJoin_.elapsed() / voiceFrameMilliseconds;
-        for (framesPlayed_ = std::max(framesPlayed_, framesDue - mostFramesCaughtUp); framesPlayed_ < framesDue; ++framesPlayed_)
+        for (framesPlayed_ = std::max(framesPlayed_, framesDue - mostFramesCaughtUp);
+             framesPlayed_ < framesDue; ++framesPlayed_)
             if (const auto frame = mixer_.mix())
                 port_->play(*frame);
     }

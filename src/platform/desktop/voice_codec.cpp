@@ -31,7 +31,8 @@ void OpusDeleter::operator()(OpusDecoder* decoder) const
     opus_decoder_destroy(decoder);
 }
 
-VoiceEncoder::VoiceEncoder() : opus_(opus_encoder_create(voiceSampleRate, 1, OPUS_APPLICATION_VOIP, nullptr))
+VoiceEncoder::VoiceEncoder()
+    : opus_(opus_encoder_create(voiceSampleRate, 1, OPUS_APPLICATION_VOIP, nullptr))
 {
     opus_encoder_ctl(opus_.get(), OPUS_SET_BITRATE(bitsPerSecond));
 }
@@ -41,7 +42,8 @@ std::string VoiceEncoder::encode(VoiceFrame frame, int volume)
     for (std::int16_t& sample : frame)
         sample = limited(sample * volume / 100);
     std::array<unsigned char, protocol::voice::largestPacket> packet{};
-    const int size = opus_encode(opus_.get(), frame.data(), frameSamples, packet.data(), packet.size());
+    const int size =
+        opus_encode(opus_.get(), frame.data(), frameSamples, packet.data(), packet.size());
     return {packet.begin(), packet.begin() + std::max(size, 0)};
 }
 
@@ -64,8 +66,9 @@ std::optional<VoiceFrame> VoiceMixer::JitterBuffer::next()
     const std::string packet = std::move(packets.front());
     packets.pop_front();
     VoiceFrame frame{};
-    const int samples = opus_decode(opus.get(), reinterpret_cast<const unsigned char*>(packet.data()),
-                                    static_cast<opus_int32>(packet.size()), frame.data(), frameSamples, 0);
+    const int samples =
+        opus_decode(opus.get(), reinterpret_cast<const unsigned char*>(packet.data()),
+                    static_cast<opus_int32>(packet.size()), frame.data(), frameSamples, 0);
     return samples > 0 ? std::optional(frame) : std::nullopt;
 }
 
@@ -75,7 +78,8 @@ std::optional<VoiceFrame> VoiceMixer::mix()
     for (JitterBuffer& speaker : speakers_) {
         const auto frame = speaker.next();
         if (frame && mixed)
-            std::ranges::transform(*mixed, *frame, mixed->begin(), [](int a, int b) { return limited(a + b); });
+            std::ranges::transform(*mixed, *frame, mixed->begin(),
+                                   [](int a, int b) { return limited(a + b); });
         else if (frame)
             mixed = frame;
     }

@@ -1,0 +1,42 @@
+import QtQuick
+import Vendaro
+
+// A line that has just come, beside its sender's seat. A tap opens the conversation.
+Pressable {
+    id: bubble
+
+    required property var seat
+    readonly property bool below: seat.centre.y < Theme.canvasHeight / 2
+
+    x: seat.centre.x - width / 2
+    y: below ? seat.centre.y + 56 : seat.centre.y - 56 - height
+    width: 330
+    height: 84
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (bubble.below ? 0 : parent.height) - height / 2
+        width: 24
+        height: 24
+        rotation: 45
+        color: Theme.solid(bubble.seat.colour)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusLarge
+        color: Theme.white
+        border.width: 4
+        border.color: Theme.solid(bubble.seat.colour)
+
+        Caption {
+            anchors.fill: parent
+            anchors.margins: 10
+            text: bubble.model.text
+            size: text.length <= 2 ? 48 : Theme.textBody
+            ink: Theme.ink
+            wrapMode: Text.Wrap
+            clip: true
+        }
+    }
+}
