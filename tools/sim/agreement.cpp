@@ -12,6 +12,10 @@ using namespace protocol;
 
 /// A rejoin waits for the end of a turn, which an auction can make long.
 constexpr double longestCover = 600;
+constexpr double longestIdleness = 20;
+
+/// What was held back arrives within this time of the end of a disturbance.
+constexpr double backlogTime = 0.1;
 
 const std::map<std::string_view, sim::Event> tallied = {
     {RollDice::event, Event::Turn},           {BuyCity::event, Event::Purchase},
@@ -50,8 +54,25 @@ Agreement::~Agreement()
 
 void Agreement::onQueued(std::string_view packet)
 {
-    if (eventIn(packet) == NextTurn::event)
+    const std::string_view event = eventIn(packet);
+    if (event == NextTurn::event)
         turns_.insert_or_assign(std::string(packet), *table_.gameOf(device_));
+    else if (event == PlayerWon::event)
+        winner_ = table_.gameOf(device_)->nextPlaying(Seat());
+    else if (event == ReceiveTradeOffer::event || event == ReceiveTradeDecision::event)
+        isOfferOpen_ = event == ReceiveTradeOffer::event;
+}
+
+void Agreement::noteDisturbance()
+{
+    isWhole_ = false;
+    disturbedAt_ = table_.time();
+}
+
+void Agreement::notePress()
+{
+    settled_.reset();
+    pressedAt_ = table_.time();
 }
 
 void Agreement::onSent(std::string_view packet)
@@ -60,11 +81,17 @@ void Agreement::onSent(std::string_view packet)
     const std::string_view request = eventIn(packet);
     if (const auto entry = tallied.find(request); entry != tallied.end())
         ++tally_[entry->second];
-    // The receiver of a chat line may have left.
+
+    // The receiver of a chat line may have left, and an answer may cross the server's denial.
+    const bool isLateAnswer = request == SendTradeDecision::event && !isOfferOpen_;
     if (const auto id = socket_io::decode(packet)->id)
-        mayBeRefused_[*id] = request == SendMessage::event;
-    if (expectsNoEmptyTurn && packet.ends_with(encodeRequest(PassTurn{true})))
-        fail("ran out of time");
+        mayBeRefused_[*id] = request == SendMessage::event || isLateAnswer;
+    // Only the others are told that a bankrupt's squares are sold out.
+    if (isLateAnswer || request == PlayerBankrupt::event)
+        noteDisturbance();
+    if (expectsNoIdleTurn && table_.time() - pressedAt_ > longestIdleness &&
+        packet.ends_with(encodeRequest(PassTurn{true})))
+        fail("was stuck until the turn ran out");
 }
 
 void Agreement::onReceived(std::string_view text)
@@ -83,6 +110,8 @@ void Agreement::onReceived(std::string_view text)
             fail("offered a move that the server refused");
         noteDisturbance();
     }
+    if (eventIn(text) == Kickout::event)
+        noteDisturbance(); // as for a bankrupt
     if (const auto turn = turns_.find(text); turn != turns_.end())
         onNextTurn(turn->second);
 }
@@ -91,7 +120,7 @@ void Agreement::onNextTurn(const server::GameState& truth)
 {
     if (isWhole_)
         compareHoldings(truth, "before the snapshot");
-    isWhole_ = !device_.engine.record.isreconnect;
+    isWhole_ = !device_.engine.record.isreconnect && table_.time() - disturbedAt_ > backlogTime;
     settled_ = truth;
 }
 
@@ -101,6 +130,10 @@ void Agreement::check()
         compareHoldings(*settled_, "after the snapshot");
         compareTokensAndTurn(*settled_);
     }
+    if (const WinnerView& result = game_.screen().winnerPanel;
+        result.shown() &&
+        (!winner_ || result.winner.name.text() != game_.view().seats[*winner_].name.text()))
+        fail("shows the wrong winner");
     if (!game_.screen().reconnectionPanel.shown())
         uncoveredAt_ = table_.time();
     else if (table_.time() - uncoveredAt_ > longestCover)

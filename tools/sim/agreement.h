@@ -24,14 +24,19 @@ public:
     void check();
 
     /// The player has used a control, so the device may now be ahead of the server.
-    void notePress() { settled_.reset(); }
+    void notePress();
 
     /// The device may be missing events, or getting them too late to replay them.
-    void noteDisturbance() { isWhole_ = false; }
+    void noteDisturbance();
 
-    /// Set when nothing in the game gives the server a reason to refuse a move or end a turn.
+    /// Whom the server had left in the game when it told this device of the end.
+    std::optional<Seat> winner() const { return winner_; }
+
+    /// The network is sound, so the server has no reason to refuse what the screen offers.
     bool expectsNoRefusal = false;
-    bool expectsNoEmptyTurn = false;
+
+    /// The player never dawdles, so a turn that runs out while they do nothing has them stuck.
+    bool expectsNoIdleTurn = false;
 
 private:
     void onQueued(std::string_view packet);
@@ -52,8 +57,12 @@ private:
     std::map<std::string, server::GameState, std::less<>> turns_; ///< by each "nextTurn" under way
     std::optional<server::GameState> settled_; ///< until something happens in the new turn
     std::map<int, bool> mayBeRefused_;         ///< by acknowledgement id
-    bool isWhole_ = true;
+    std::optional<Seat> winner_;
+    bool isWhole_ = true; ///< the device has followed all of this turn
+    bool isOfferOpen_ = false;
     double uncoveredAt_ = 0;
+    double pressedAt_ = 0;
+    double disturbedAt_ = 0;
 };
 
 } // namespace vendaro::sim

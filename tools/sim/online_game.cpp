@@ -41,7 +41,7 @@ struct Player {
         if (setup.hasFaults)
             mishaps.emplace(hands, journal, name + ": ", random.range(0, INT_MAX));
         agreement.expectsNoRefusal = !setup.hasFaults;
-        agreement.expectsNoEmptyTurn = !setup.hasFaults && setup.temper == Temper::Sensible;
+        agreement.expectsNoIdleTurn = !setup.hasFaults && setup.temper == Temper::Sensible;
     }
 
     bool isPlaying() const { return device.engine.isActiveScene(SceneId::GameScene); }
@@ -120,17 +120,13 @@ private:
     void takePart(Player& player)
     {
         player.agreement.check();
+        winner_ = winner_ ? winner_ : player.agreement.winner();
         if (player.mishaps && player.mishaps->step())
             player.agreement.noteDisturbance();
         if (player.mishaps && player.mishaps->isPlayerAway())
             return;
 
-        const test::TestGame game(player.device);
-        GameView& screen = game.screen();
-        if (screen.winnerPanel.shown())
-            require(winner_ && screen.winnerPanel.winner.name.text() ==
-                                   game.view().seats[*winner_].name.text(),
-                    "a device shows the wrong winner");
+        GameView& screen = player.device.instance<GameView>();
         if (player.hands.press(screen.winnerPanel.backButton) ||
             player.hands.press(screen.bankruptPanel.backButton) || player.person->act())
             player.agreement.notePress();
