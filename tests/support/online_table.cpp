@@ -122,6 +122,18 @@ bool OnlineTable::pressPlay(TestDevice& device, RoomKind kind, int seatCount, in
     return press(count.playButton);
 }
 
+bool OnlineTable::startPrivateGame(TestDevice& host, TestDevice& guest)
+{
+    if (!pressPlay(host, RoomKind::Private, 2) || !pressPlay(guest, RoomKind::Private, 2))
+        return false;
+    LobbyView& lobby = homeScene(host).lobby;
+    press(lobby.privateTablePanel.createButton);
+    run(0.5);
+    TextField& code = homeScene(guest).lobby.privateTablePanel.codeField;
+    return code.edit(lobby.searchPanel.invitation.roomCode.text()) && code.submit() &&
+           runUntilAllPlay();
+}
+
 bool OnlineTable::runUntilAllPlay()
 {
     return runUntil([this] {

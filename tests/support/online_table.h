@@ -35,6 +35,9 @@ public:
     /// Goes from the home screen's menu to Play, which opens a search or the private table.
     bool pressPlay(TestDevice& device, RoomKind kind, int seatCount, int boardIndex = 0);
 
+    /// Takes two devices from their menus into a private game, with `host` on the first seat.
+    bool startPrivateGame(TestDevice& host, TestDevice& guest);
+
     /// Lets time pass until every device shows the game screen.
     bool runUntilAllPlay();
 

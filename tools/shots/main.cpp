@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
              homeScenarios(),
              gameScenarios(),
              onlineScenarios(),
+             companyScenarios(),
          }) {
         for (const auto& [name, play, options] : area) {
             if (!QString(name).startsWith(parser.value(only)))

@@ -1,0 +1,116 @@
+#include "online_fixture.h"
+
+#include "support/test_game.h"
+
+namespace vendaro::test {
+namespace {
+
+using namespace protocol;
+using namespace TaxableProperties;
+
+/// Asha's device, in a match whose events a test may forge.
+struct Replays : OnlineFixture {
+    void SetUp() override { startMatch(); }
+
+    /// The server's snapshot of a game in which nothing has happened yet.
+    static NextTurn freshTurnOf(int seat)
+    {
+        NextTurn turn{.nextPlayerId = "other", .nextTurnIndex = seat};
+        turn.syncData = {.cities = std::vector<City>(squareCount, {.owner = -1}),
+                         .ownership =
+                             std::vector<Ownership>(2, {.status = "PLAYING", .score = 5000}),
+                         .isActive = true,
+                         .currentTurnIndex = seat,
+                         .maxPlayer = 2};
+        return turn;
+    }
+
+    TestGame game{asha};
+};
+
+TEST_F(Replays, NothingOfTheLastTurnRunsOnTopOfASnapshot)
+{
+    forge(freshTurnOf(1));
+    forge(MoveTokenPosition{4, 4, 1, "other"});
+    table.run(0.7);
+    forge(BoughtCity{"other", 1, 4});
+    table.run(0.55);
+    ASSERT_EQ(game.board()[4].owner, seat2);
+
+    forge(freshTurnOf(1));
+    table.run(10);
+    EXPECT_EQ(game.money(seat2), 5000);
+    EXPECT_EQ(game.squareOf(seat2), START);
+    EXPECT_FALSE(game.view().squares[4].marker.shown());
+}
+
+TEST_F(Replays, ARestHouseEventThatOvertakesTheWalkWaitsForIt)
+{
+    forge(freshTurnOf(1));
+    game.place(seat2, CHANCE - 6);
+    forge(MoveTokenPosition{6, CHANCE, 1, "other"});
+    forge(LandOnTaxableProperty{"other", 1, 6, 100, "CHANCE"});
+    table.run(20);
+    EXPECT_EQ(game.squareOf(seat2), REST_HOUSE);
+    EXPECT_EQ(game.money(seat2), 5100);
+}
+
+TEST_F(Replays, ABuildForTheWholeBalanceCountsAndLabelsShowTheRentInForce)
+{
+    const Label& rent = game.view().squares[1].marker.rent;
+    forge(freshTurnOf(1));
+    game.give(seat2, {1, 2});
+    forge(BuiltHouseHotel{"other", 1, 1, 2, 5000});
+    EXPECT_EQ(game.money(seat2), 0);
+
+    forge(MortgagedCity{"other", 1, 1});
+    table.run(3);
+    EXPECT_EQ(rent.text(), "$0");
+    forge(RedeemedCity{"other", 1, 1, 10});
+    table.run(3);
+    EXPECT_EQ(rent.text(), QString("$%1").arg(game.board()[1].rentWithTwoHouse));
+}
+
+TEST_F(Replays, ASuggestedBidIsNeverMoreThanTheBidderHas)
+{
+    AuctionView& auction = game.screen().AuctionPanel;
+    forge(freshTurnOf(1));
+    forge(StartAuction{4, 1});
+    forge(ReceiveBid{"bid", 4999, 4, false, 1, 0});
+    table.step();
+    EXPECT_EQ(auction.AuctionOfferAmtText.text(), "5000");
+
+    requests();
+    table.run(9.8);
+    EXPECT_TRUE(auction.Bidbtn.isUsable());
+    table.run(0.3);
+    EXPECT_EQ(requests(), QStringList{"sendBid"}); // the countdown's own fold
+}
+
+TEST_F(Replays, TheTimerWarnsClearsAndPassesAndALaterDebtStillGetsItsFlow)
+{
+    SeatView& seat = game.view().seats[seat1];
+    const auto fallIntoDebt = [&] {
+        game.setMoney(seat1, 10);
+        game.roll(3);
+        table.run(6);
+    };
+    asha.sockets.holdsUp = true; // the server hears nothing, and forged events take its place
+    fallIntoDebt();
+    ASSERT_TRUE(game.screen().bankruptButton.shown());
+    game.setMoney(seat1, 10);
+
+    EXPECT_NEAR(timeUntil([&] { return seat.turnTimer.tint() == QColor(Qt::red); }), 44.4 - 6, 0.1);
+    EXPECT_NEAR(timeUntil([&] { return seat.turnTimer.fill() == 0; }), 60 - 44.4, 0.1);
+
+    NextTurn again = freshTurnOf(0);
+    again.nextPlayerId = asha.engine.record.currentPlayer.player_Id.toStdString();
+    forge(again);
+    EXPECT_FALSE(game.screen().bankruptButton.shown());
+    asha.sockets.holdsDown = true;
+    fallIntoDebt();
+    EXPECT_TRUE(game.screen().bankruptButton.shown());
+}
+
+} // namespace
+} // namespace vendaro::test
