@@ -66,6 +66,7 @@ Item {
     Modal {
         id: video
         model: screen.home.videoPlayerPanel
+        scrim: Theme.backdropBottom
         // By its address, so that the multimedia module is loaded only when a video is watched.
         Loader { Component.onCompleted: setSource("panels/HelpVideo.qml", { view: video.model }) }
     }
