@@ -22,7 +22,7 @@ Modal {
         GameButton {
             width: sheet.contentWidth
             model: panel.view.watchButton
-            text: Texts.of("watch_advert_btn")
+            text: Texts.of("viewAdlabel")
             icon: "Sprites/icons/video"
             color: Theme.green
         }
