@@ -12,6 +12,7 @@
 #include "transactions/computer_player.h"
 #include "transactions/debt_flow.h"
 #include "transactions/outer_panels.h"
+#include "transactions/trading.h"
 #include "transactions/transaction_manager.h"
 #include "transactions/transaction_view.h"
 
@@ -58,6 +59,11 @@ void DoneStep::runStep()
         offerDone(seat);
 }
 
+bool DoneStep::isTransactionOpen() const
+{
+    return instance<OuterPanels>().isAnyOpen() || instance<Trading>().isAwaitingAnswer();
+}
+
 void DoneStep::offerDone(Seat seat)
 {
     GameView& view = screen();
@@ -71,7 +77,7 @@ void DoneStep::offerDone(Seat seat)
     }
 
     // The insufficient-funds panel is answered through the action bar, which must stay free.
-    if (instance<OuterPanels>().isAnyOpen())
+    if (isTransactionOpen())
         setDoneButtonOppacity();
     else
         view.actionDesablePanel.hide();
@@ -136,7 +142,7 @@ void DoneStep::setDoneButtonOppacity()
 void DoneStep::setDoneButtonOriginal(double waitTime)
 {
     afterInTurn(waitTime, [this] {
-        if (!screen().doneButton.shown() || instance<OuterPanels>().isAnyOpen())
+        if (!screen().doneButton.shown() || isTransactionOpen())
             return;
         screen().doneButton.setTransparent(false);
         screen().actionDesablePanel.hide();

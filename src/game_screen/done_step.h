@@ -30,6 +30,7 @@ public:
 private:
     void refreshActionBar();
     void runStep();
+    bool isTransactionOpen() const;
     void offerDone(Seat seat);
     void decideForComputer(Seat seat);
 

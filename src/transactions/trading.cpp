@@ -90,8 +90,14 @@ void Trading::offerButtonClicked()
         passDeviceToOwner();
 }
 
+bool Trading::isAwaitingAnswer() const
+{
+    return offerSentInTurn_ == instance<GameConroller>().turnSerial();
+}
+
 void Trading::sendOffer()
 {
+    offerSentInTurn_ = instance<GameConroller>().turnSerial();
     OnlineGamePlayeScript(engine()).tradeCity(tradeCityIndex_, tradeOfferAmount_);
     instance<OuterPanels>().close(Action::Trade); // Done stays away until the answer comes
     afterInTurn(at::waitingLine, [this] {
@@ -168,6 +174,7 @@ void Trading::AcceptOrDenyBtnClicked(bool accepted)
 
 void Trading::conclude(Seat buyer, Square square, int amount, bool accepted)
 {
+    offerSentInTurn_.reset();
     playSound(accepted ? Sound::TradeAccept : Sound::TradeDeny);
     instance<OuterPanels>().close(Action::Trade);
     if (accepted && rules::canBidFor(board(), buyer, square))

@@ -23,6 +23,9 @@ public:
     /// Closes the trade's panels and carries an answer out, wherever it was given.
     void conclude(Seat buyer, Square square, int amount, bool accepted);
 
+    /// Whether this device has sent an offer in this turn that is still unanswered.
+    bool isAwaitingAnswer() const;
+
 private:
     void update() override;
     void offerButtonClicked();
@@ -39,6 +42,7 @@ private:
     // Both are fixed when the offer is made, whatever the slider does afterwards.
     Square tradeCityIndex_ = TaxableProperties::START;
     int tradeOfferAmount_ = 0;
+    std::optional<int> offerSentInTurn_;
     Slot<Trading> slot_{engine(), *this};
 };
 

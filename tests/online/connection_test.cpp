@@ -58,6 +58,27 @@ TEST_F(Connection, MovesReachTheOtherDeviceAndTheWinnerGetsTheFees)
     EXPECT_EQ(getMetaData(ben.engine), 45000);
 }
 
+TEST_F(Connection, NothingElseCanBeDoneWhileAnOfferIsOpen)
+{
+    buyAndFinish(asha, 1);
+    bens.loadDie(2);
+    table.press(bens.view().seats[seat2].die.diceBtn);
+    table.press(bens.screen().buyPanel.buyButton);
+    Button& trade = bens.panels().actionBar.trade.button;
+    table.press(trade);
+    table.press(bens.view().squares[1].button);
+    table.press(bens.panels().tradeCityPanel.offerButton);
+
+    // The purchase's own Done step falls into this time.
+    Button& done = bens.screen().doneButton;
+    EXPECT_FALSE(table.runUntil([&] { return done.isUsable() || trade.isUsable(); }, 10));
+    ASSERT_TRUE(table.press(ashas.panels().AcceptOrDenyTradePanel.acceptButton));
+    ASSERT_TRUE(table.press(done));
+    EXPECT_EQ(bens.board()[1].owner, seat2);
+    table.run(1);
+    expectInStep();
+}
+
 TEST_F(Connection, ADropIsMendedByItselfAndTheSnapshotBringsWhatWasMissed)
 {
     buyAndFinish(asha, 1);

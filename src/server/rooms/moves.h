@@ -8,8 +8,9 @@
 // and told to the other seats. The caller has made sure that the sender holds the turn.
 namespace vendaro::server {
 
-/// How long the other devices take to replay a purchase.
-inline constexpr Duration purchaseReplay = 2s;
+/// How long the other devices take to replay a purchase: two seconds, in two steps that may each
+/// end a frame late.
+inline constexpr Duration purchaseReplay = 2100ms;
 
 /// Moves the token, and settles START, rent, taxes and cards.
 void makeMove(GameState& state, Outbox& outbox, const protocol::RollDice& request);
