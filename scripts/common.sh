@@ -4,10 +4,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Installs those of the given Debian packages that are missing.
 install_packages() {
-    local package missing=() as_root=()
+    local package present missing=() as_root=()
+    # A package that another one provides counts too: some builds of nodejs bring their own npm.
+    present=$(dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' |
+        sed -n 's/^installed //p' | tr -s ', ' '\n')
     for package in "$@"; do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
-            missing+=("$package")
+        grep -qxF -- "$package" <<<"$present" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
