@@ -14,6 +14,8 @@ struct Standing {
     Square position = TaxableProperties::START;
     int emptyTurns = 0;  ///< In a row.
     int turnsInDebt = 0; ///< Ended in debt, in a row.
+
+    bool operator==(const Standing&) const = default;
 };
 
 /// The truth about a running game.
@@ -35,6 +37,8 @@ struct GameState {
 
     /// The first seat after `seat` that is still playing; there must be one.
     Seat nextPlaying(Seat seat) const;
+
+    bool operator==(const GameState&) const = default;
 };
 
 /// The game's part of a snapshot for one viewer; the room adds its own fields.
