@@ -1,0 +1,208 @@
+// Lets five devices send the server any requests in any order, drop, rejoin and wait. The server
+// must send only what a device accepts, keep its games consistent and its secrets, change nothing
+// when it refuses, end every game, and neither make nor lose a coin.
+
+#include "check.h"
+#include "common/resource_manager.h"
+#include "protocol/socket_io.h"
+#include "protocol/text.h"
+#include "rules/holdings.h"
+#include "server/game_server.h"
+#include "server/session.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <deque>
+
+namespace {
+
+using namespace vendaro;
+using namespace vendaro::protocol;
+using namespace vendaro::server;
+
+constexpr int deviceCount = 5;
+constexpr int openingCoins = 7'000;
+
+/// The server's log, which only a failing database writes to.
+void forbidLogging(std::string_view line)
+{
+    check(false, line);
+}
+
+struct Device final : Link {
+    void send(std::string_view text) override
+    {
+        const auto packet = socket_io::decode(text);
+        if (packet->type == socket_io::Type::Ack)
+            answer = packet->body;
+        if (packet->type != socket_io::Type::Event)
+            return;
+        check(static_cast<bool>(decodeEvent(packet->body)), "a device accepts every event");
+        for (const std::string& secret : forbidden)
+            check(text.find(secret) == std::string_view::npos, "secrets are kept");
+    }
+
+    void close() override {}
+
+    std::string ask(std::string_view body)
+    {
+        session->receive(socket_io::encode({socket_io::Type::Event, 0, body}));
+        return answer;
+    }
+
+    std::string name;
+    std::string playerId;
+    RoomObject room;
+    std::vector<std::string> forbidden;
+    std::string answer;
+    std::optional<Session> session;
+};
+
+class Run {
+public:
+    explicit Run(FuzzedDataProvider& input) : input_(input)
+    {
+        for (int number = 0; number < deviceCount; ++number) {
+            Device& device = devices_.emplace_back();
+            device.name = std::to_string(number);
+            connect(device);
+        }
+        for (Device& device : devices_)
+            for (const Device& other : devices_)
+                if (&other != &device)
+                    device.forbidden.push_back(other.playerId);
+
+        // Most runs begin in a game, which chance alone would seldom reach.
+        const int seats = 2 * pick(0, 2);
+        for (int seat = 0; seat < seats; ++seat)
+            join(devices_[seat], {seats, false, {}, "world"});
+    }
+
+    void step()
+    {
+        Device& device = devices_[pick(0, deviceCount - 1)];
+        switch (pick(0, 15)) {
+        case 0: wait(pick(0, 70) * 1s); break;
+        case 1: wait(3s); break;
+        case 2: join(device); break;
+        case 3: connect(device); break;
+        case 4:
+            device.session.emplace(server_, device);
+            device.ask(encodeRequest(AppInForeground{device.room._id, device.playerId}));
+            break;
+        case 5: device.ask(input_.ConsumeRandomLengthString(100)); break;
+        default: play(device); break;
+        }
+    }
+
+    void finish()
+    {
+        for (Device& device : devices_)
+            device.session.reset();
+        for (int minute = 0; minute < 60 && server_.lobby().roomCount() > 0; ++minute)
+            wait(1min);
+        check(server_.lobby().roomCount() == 0, "every room ends");
+
+        int coins = 0;
+        for (const Device& device : devices_)
+            coins += server_.profiles().findBySecret(device.playerId)->coins;
+        check(coins == deviceCount * openingCoins, "coins only change hands");
+    }
+
+private:
+    int pick(int min, int max) { return input_.ConsumeIntegralInRange(min, max); }
+
+    void wait(Duration time)
+    {
+        for (const Time end = now_ + time; now_ < end; server_.advance())
+            now_ += 1s;
+    }
+
+    void connect(Device& device)
+    {
+        device.session.emplace(server_, device);
+        const PlayerConnect request{.deviceId = device.name, .meta = encodeMeta(openingCoins)};
+        device.playerId = decodeAnswer<PlayerDetail>(device.ask(encodeRequest(request)))->_id;
+    }
+
+    void join(Device& device)
+    {
+        join(device, {2 * pick(1, 2), pick(0, 3) == 3,
+                      devices_[pick(0, deviceCount - 1)].room.privateRoomCode,
+                      std::string(ResourceManager::BOARD_KEYS[pick(0, 7) / 7])});
+    }
+
+    static void join(Device& device, const JoinRoom& request)
+    {
+        if (const auto room = decodeAnswer<RoomObject>(device.ask(encodeRequest(request))))
+            device.room = *room;
+    }
+
+    void play(Device& device)
+    {
+        const GameState* state = server_.gameState(device.room._id);
+        const std::optional<GameState> before = state ? std::optional(*state) : std::nullopt;
+        const bool accepted{
+            decodeAnswer<Accepted>(device.ask(encodeRequest(request(device, state))))};
+
+        state = server_.gameState(device.room._id);
+        if (!state)
+            return;
+        check(accepted || *state == before, "a refused request changes nothing");
+        const auto fault = rules::findInconsistency(state->board, state->ledger);
+        check(!fault, fault.value_or(""));
+        for (const Seat seat : state->ledger.seats())
+            check(!accepted || state->money(seat) >= std::min(0, before->money(seat)) ||
+                      state->hasRolled != before->hasRolled,
+                  "only a roll leads into debt");
+    }
+
+    /// Leans towards values that the game may accept.
+    Request request(const Device& device, const GameState* state)
+    {
+        const Square landed = state ? state->standings[state->holder].position : 0;
+        const auto square = [&] { return pick(0, 1) ? pick(0, squareCount) : landed; };
+        const auto amount = [&] { return pick(0, 15) * pick(0, 1) * 400 + 1; };
+        switch (pick(0, 19)) {
+        case 0:
+        case 1: return RollDice{pick(1, 6)};
+        case 2:
+        case 3: return PassTurn{false};
+        case 4: return PassTurn{true};
+        case 5: return BuyCity{square()};
+        case 6: return MortgageCity{square()};
+        case 7: return RedeemCity{square()};
+        case 8: return BuildHouseHotel{square(), pick(1, 4)};
+        case 9: return SellHouseHotel{square(), pick(1, 4)};
+        case 10: return SendTradeOffer{square(), amount()};
+        case 11: return SendTradeDecision{square(), amount(), pick(0, 3), pick(0, 1) == 0};
+        case 12: return InitiateAuction{square()};
+        case 13: return SendBid{"bid", square(), amount()};
+        case 14: return SendBid{"fold", square()};
+        case 15: return PlayerBankrupt{};
+        case 16: return QuitGame{};
+        case 17: return SendMessage{pick(0, 3), input_.ConsumeRandomLengthString(8)};
+        case 18: return PlayerReconnect{device.room._id, device.playerId};
+        default:
+            return pick(0, 1) ? Request(GetRoomConfiguration{})
+                              : GetPlayerScoreInfo{device.playerId};
+        }
+    }
+
+    FuzzedDataProvider& input_;
+    Time now_{};
+    GameServer server_{{.seed = 1, .log = forbidLogging}, [this] { return now_; }};
+    std::deque<Device> devices_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    Run run(input);
+    while (input.remaining_bytes() > 0)
+        run.step();
+    run.finish();
+    return 0;
+}
