@@ -11,7 +11,7 @@ Loader {
     function play() {
         // Stopped first, or it would move the target once more after putting it back.
         if (item)
-            item.stop()
+            (item as Animation).stop()
         if (playing)
             setSource("../" + playing + ".qml", { target: player.target })
         else

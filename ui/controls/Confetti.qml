@@ -16,7 +16,7 @@ Item {
             required property int index
             readonly property real lane: Math.random()
             readonly property real spin: Math.random() * 2 - 1
-            property real fall: 0
+            property real fall
 
             x: lane * shower.width + 40 * Math.sin(fall * 9 * spin)
             y: fall * (shower.height + 60) - 40

@@ -6,7 +6,7 @@ Translate {
 
     property real dx: 0
     property real dy: 0
-    property real phase: 0
+    property real phase
 
     x: dx * phase
     y: dy * phase

@@ -10,10 +10,11 @@ Image {
 
     visible: !model || model.shown
     fillMode: Image.PreserveAspectFit
-    sourceSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
+    // One binding for both sides, or the picture would be drawn twice.
+    sourceSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale)) // qmllint disable
     source: sprite && width > 0 && height > 0
-            ? ["image://sprite", Math.round(radius * Theme.pixelScale), tint.toString().slice(1),
-               encodeURIComponent(sprite)].join("/")
+            ? `image://sprite/${Math.round(radius * Theme.pixelScale)}/${tint.toString().slice(1)}/`
+              + encodeURIComponent(sprite)
             : ""
     width: 0
     height: width

@@ -8,7 +8,7 @@ Picture {
     property point from
     property point to
     property int delay
-    property real progress: 0
+    property real progress
 
     x: from.x + (to.x - from.x) * progress - width / 2
     y: from.y + (to.y - from.y) * progress - height / 2 - 70 * Math.sin(Math.PI * progress)

@@ -22,7 +22,7 @@ Sheet {
         model: sheet.view.lines.items
         delegate: ChatLine { required property var modelData; width: lines.width - 14; view: modelData }
 
-        onModelChanged: Qt.callLater(positionViewAtEnd)
+        onModelChanged: positionViewAtEnd()
         Component.onCompleted: positionViewAtEnd()
 
         Paragraph { y: 230; width: lines.width; visible: lines.count === 0; text: Texts.of("chat_empty_lbl"); ink: Theme.inkSoft }

@@ -9,7 +9,7 @@ Picture {
     property real dy: 0
     property int delay: 0
     property int lifetime: 1400
-    property real age: 0
+    property real age
 
     x: dx * age - width / 2
     y: dy * age - height / 2
