@@ -8,7 +8,7 @@ namespace vendaro::test {
 void storeGuestProfile(TestDevice& device, const QString& name, int coins)
 {
     using namespace ResourceManager;
-    Settings& settings = device.settings;
+    auto& settings = device.instance<Settings>();
     settings.setInt(ISFIRSTLAUNCH, 1);
     settings.setString(USERNAME, name);
     settings.setString(PLAYERIMAGE, "usr2");

@@ -1,0 +1,92 @@
+// Takes a tour of the real game in a window, and prints what it measured as "name value" lines.
+// scripts/bench runs it; see docs/performance.md.
+
+#include "process_figures.h"
+#include "stall_meter.h"
+#include "tour.h"
+#include "visitor.h"
+
+#include <QQuickWindow>
+
+#include <iostream>
+
+namespace {
+
+using namespace vendaro;
+using namespace vendaro::bench;
+
+void measureWaiting(Visitor& visitor, const std::string& screen)
+{
+    constexpr double hintsAreOver = 4;
+    constexpr double duration = 5;
+    visitor.wait(hintsAreOver);
+
+    int repaints = 0;
+    const QObject counter;
+    QObject::connect(&visitor.window(), &QQuickWindow::frameSwapped, &counter,
+                     [&repaints] { ++repaints; });
+    const double before = processorSeconds();
+    visitor.wait(duration);
+    std::cout << screen << "-cpu-percent " << 100 * (processorSeconds() - before) / duration << '\n'
+              << screen << "-repaints " << repaints << '\n';
+}
+
+void measureResources()
+{
+    Visitor visitor;
+    arriveHome(visitor);
+    measureWaiting(visitor, "home");
+    startGameForFour(visitor);
+    playOneRound(visitor);
+    measureWaiting(visitor, "game");
+    std::cout << "game-mebibytes " << residentMebibytes() << '\n';
+}
+
+/// Each stall is named after the press that came before it.
+void measureStalls(StallMeter& meter)
+{
+    constexpr double sceneIsUp = 1;
+    Visitor visitor;
+    meter.watch(visitor.window());
+
+    std::string cause;
+    const auto report = [&](const QString& nextCause) {
+        const double milliseconds = 1000 * meter.takeLongest();
+        if (!cause.empty())
+            std::cout << cause << ' ' << milliseconds << '\n';
+        cause = nextCause.toStdString();
+    };
+
+    arriveHome(visitor);
+    visitor.wait(sceneIsUp);
+    visitor.onPress = [&](const Control& control) { report("stall:" + control.path()); };
+    visitHomePanels(visitor);
+    startGameForFour(visitor);
+    cause = "game-scene-milliseconds"; // made behind the loading screen: not a turn, not a panel
+    visitor.wait(sceneIsUp);
+    playOneRound(visitor);
+    report({});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::string_view subject = argc == 2 ? argv[1] : "";
+    try {
+        if (subject == "resources") {
+            const QGuiApplication application(argc, argv);
+            measureResources();
+        } else if (subject == "stalls") {
+            qputenv("QSG_RENDER_LOOP", "basic");
+            StallMeter application(argc, argv);
+            measureStalls(application);
+        } else {
+            throw std::invalid_argument("the one argument must be resources or stalls");
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "vendaro-tour: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
