@@ -86,7 +86,6 @@ void startGameForFour(Visitor& visitor)
 {
     HomeView& home = homeScene(visitor.device).home;
     visitor.press(home.menu.MultiPlayerOfflineMode);
-    visitor.press(home.boardSeletionObj.cards[0].button);
     visitor.press(home.PlayerSelectionPanel.fourPlayer);
     visitor.press(home.PlayerSelectionPanel.playButton);
     waitForScene(visitor, SceneId::GameScene);

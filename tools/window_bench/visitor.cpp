@@ -57,6 +57,7 @@ void Visitor::use(const Control& control, const std::function<void()>& operation
     constexpr double look = 0.4;
     waitUntil(control.path(), [&control] { return control.isUsable(); });
     onPress(control);
+    device.engine.touch();
     QTimer::singleShot(0, &control, operation); // as an event, like a click
     wait(look);
 }

@@ -18,4 +18,9 @@ Image {
             : ""
     width: 0
     height: width
+
+    // The first picture is drawn on another thread, so that opening a panel stalls nothing. Later
+    // ones are drawn at once, or the item would blink while it waits for them.
+    asynchronous: true
+    onStatusChanged: if (status === Image.Ready) asynchronous = false
 }

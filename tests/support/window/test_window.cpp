@@ -19,6 +19,14 @@ QQuickItem* findItem(QQuickItem& item, const QObject* widget)
     return nullptr;
 }
 
+bool awaitsPicture(const QQuickItem& item)
+{
+    constexpr int loading = 2; // Image.Loading
+    return (item.inherits("QQuickImage") && item.property("status") == loading) ||
+           std::ranges::any_of(item.childItems(),
+                               [](const QQuickItem* child) { return awaitsPicture(*child); });
+}
+
 QPoint pointIn(const QQuickItem& item, double across)
 {
     return item.mapToScene({item.width() * across, item.height() / 2}).toPoint();
@@ -92,6 +100,8 @@ void TestWindow::settle()
 QImage TestWindow::grab()
 {
     settle();
+    if (!QTest::qWaitFor([this] { return !awaitsPicture(*window().contentItem()); }, 30'000))
+        warnings_.append("A picture was never drawn");
     return window().grabWindow();
 }
 
