@@ -8,4 +8,9 @@ QtObject {
     function of(key) {
         return shell ? shell.text(shell.language, key) : ""
     }
+
+    // A line runs the way of its first letter, which is wrong for Arabic after a player's Latin name.
+    function inReadingOrder(line) {
+        return /^[^:]{1,12}: ?[\u0600-\u06ff]/.test(line) ? "\u200f" + line : line
+    }
 }

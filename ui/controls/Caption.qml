@@ -9,7 +9,7 @@ Text {
     property int size: Theme.textBody
 
     visible: !model || model.shown
-    text: model ? model.text : ""
+    text: model ? Texts.inReadingOrder(model.text) : ""
     textFormat: Text.PlainText
     color: Theme.tintOf(model, ink)
     font.family: Theme.fontFamily

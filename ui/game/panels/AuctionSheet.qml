@@ -24,7 +24,7 @@ Sheet {
         Caption {
             anchors.fill: parent
             anchors.margins: 6
-            text: sheet.view.lblPlayerBidMsgText.text
+            text: Texts.inReadingOrder(sheet.view.lblPlayerBidMsgText.text)
             ink: Theme.textOn(parent.color)
         }
     }
