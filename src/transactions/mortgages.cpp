@@ -1,5 +1,6 @@
 #include "transactions/mortgages.h"
 
+#include "board/board_view.h"
 #include "board/square_painter.h"
 #include "game_screen/board_dimming.h"
 #include "game_screen/done_step.h"
@@ -27,9 +28,10 @@ constexpr double doneReturnsAfterRedeem = 3.9;
 constexpr double doneAfterRedeem = 4.1;
 } // namespace at
 
-void showPick(OuterPanelView& panel, const QString& name, int amount)
+void showPick(OuterPanelView& panel, const SquareView& square, int amount)
 {
-    panel.pick.setText(name);
+    panel.pick.setText(square.name.text());
+    panel.picture.setSprite(square.picture.sprite());
     panel.amount.setText("$ " + QString::number(amount));
     panel.doneButton.setInteractable(true);
 }
@@ -48,14 +50,16 @@ void Mortgages::mortgageCitySelected(Square square)
 {
     instance<SquarePainter>().UnsetHandImage();
     mortgagecityIndex_ = square;
-    showPick(panels().mortgageOuterPanel, nameOf(square), board()[square].mortgage_value);
+    showPick(panels().mortgageOuterPanel, boardView().squares[square],
+             board()[square].mortgage_value);
 }
 
 void Mortgages::redeemCitySelected(Square square)
 {
     instance<SquarePainter>().UnsetHandImage();
     redeemcityIndex_ = square;
-    showPick(panels().redeemOuterPanel, nameOf(square), rules::redeemCost(board()[square]));
+    showPick(panels().redeemOuterPanel, boardView().squares[square],
+             rules::redeemCost(board()[square]));
 }
 
 void Mortgages::mortgageCity(Seat seat, Square square)

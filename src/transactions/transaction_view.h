@@ -27,7 +27,8 @@ struct ActionBarView : Panel {
 struct OuterPanelView : Panel {
     Q_OBJECT
     WIDGET(Label, title)
-    WIDGET(Label, pick) ///< the name of the square that was tapped
+    WIDGET(Label, pick)    ///< the name of the square that was tapped
+    WIDGET(Image, picture) ///< and its picture
     WIDGET(Label, amount, hidden)
     WIDGET(Button, doneButton, hidden)
     WIDGET(Button, cancelButton)

@@ -36,7 +36,10 @@ Pressable {
             width: button.width
             height: button.height - button.lip
             radius: button.radius
-            color: button.faceColor
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.tint(button.faceColor, Theme.glass) }
+                GradientStop { position: 0.7; color: button.faceColor }
+            }
 
             Behavior on y { NumberAnimation { duration: Theme.quick } }
 

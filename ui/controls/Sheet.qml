@@ -7,6 +7,8 @@ Item {
 
     property string title
     property color accent: Theme.blue
+    // An icon before the title.
+    property string emblem
     property var closeButton: null
     property int padding: Theme.padding
     property alias spacing: column.spacing
@@ -37,7 +39,10 @@ Item {
             width: sheet.width
             height: 88
             radius: Theme.radiusLarge
-            color: sheet.accent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.tint(sheet.accent, Theme.glass) }
+                GradientStop { position: 0.5; color: sheet.accent }
+            }
 
             Rectangle {
                 anchors.fill: parent
@@ -45,9 +50,30 @@ Item {
                 color: sheet.accent
             }
 
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 4
+                color: Qt.darker(sheet.accent, 1.25)
+            }
+
+            Loader {
+                x: 16
+                y: 11
+                active: sheet.emblem !== ""
+                sourceComponent: Rectangle {
+                    width: 62
+                    height: width
+                    radius: width / 2
+                    color: Theme.veil
+
+                    Picture { anchors.centerIn: parent; width: 40; sprite: sheet.emblem }
+                }
+            }
+
             Caption {
                 anchors.fill: parent
-                anchors.leftMargin: sheet.closeButton ? 88 : Theme.padding
+                anchors.leftMargin: sheet.closeButton || sheet.emblem ? 88 : Theme.padding
                 anchors.rightMargin: anchors.leftMargin
                 text: sheet.title
                 size: Theme.textTitle

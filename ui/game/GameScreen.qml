@@ -48,17 +48,14 @@ Item {
 
     BoardRing { board: game.view.board }
 
-    Repeater {
-        model: game.view.board.seats.items
+    // Over the cards and their shade: whoever buys, bids or builds must see the money.
+    Seats {
+        z: game.screen.backButton.layer - 1
+        seats: game.view.board.seats.items
+        // A tap beside a card belongs to the card, wherever it falls.
+        enabled: !cityCard.model.shown && !utilityCard.model.shown
 
-        WhileShown {
-            id: place
-
-            required property var modelData
-
-            widget: modelData
-            SeatPanel { view: place.modelData }
-        }
+        FlyingNotes { view: game.screen.moneyPanel }
     }
 
     ActionBar {
@@ -69,64 +66,61 @@ Item {
         blocked: game.screen.actionDesablePanel.shown
     }
 
-    FlyingNotes { view: game.screen.moneyPanel }
-
-    Modal {
+    BoardModal {
         id: cityCard
         model: game.screen.buyPanel
         onTappedOutside: model.cancelButton.press()
         BuyCard { view: cityCard.model }
     }
-    Modal {
+    BoardModal {
         id: utilityCard
         model: game.screen.buyPanelForUtilityProperties
         onTappedOutside: model.cancelButton.press()
         BuyCard { view: utilityCard.model; smoking: game.screen.SmokeParticle.shown }
     }
-    Modal {
+    BoardModal {
         id: auction
         model: game.screen.AuctionPanel
         AuctionSheet { view: auction.model; seats: game.view.board.seats.items }
     }
-    Modal {
+    BoardModal {
         id: auctionPrompt
         model: game.screen.PassChaneAuctionPanel
         PassPrompt { view: auctionPrompt.model }
     }
-    Modal {
+    BoardModal {
         id: build
         model: game.transactions.buildHouseOrHotelCityPanel
-        LevelSheet { view: build.model; accent: Theme.green }
+        LevelSheet { view: build.model; accent: Theme.green; emblem: "Sprites/icons/build" }
     }
-    Modal {
+    BoardModal {
         id: sell
         model: game.transactions.sellHouseOrHotelCityPanel
-        LevelSheet { view: sell.model; accent: Theme.orange }
+        LevelSheet { view: sell.model; accent: Theme.orange; emblem: "Sprites/icons/sell" }
     }
-    Modal {
+    BoardModal {
         id: trade
         model: game.transactions.tradeCityPanel
         TradeSheet { view: trade.model }
     }
-    Modal {
+    BoardModal {
         id: tradePrompt
         model: game.transactions.passChacePanel
         PassPrompt { view: tradePrompt.model }
     }
-    Modal {
+    BoardModal {
         id: answer
         model: game.transactions.AcceptOrDenyTradePanel
         OfferSheet { view: answer.model }
     }
-    Modal {
+    BoardModal {
         id: notice
         model: game.transactions.VirtualPlayerAcceptTradePanel
         OfferSheet { view: notice.model }
     }
-    Modal {
+    BoardModal {
         id: message
         model: game.screen.taxPanel
-        verticalOffset: -66
         MessageSheet { view: message.model }
     }
     Repeater {

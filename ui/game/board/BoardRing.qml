@@ -16,12 +16,18 @@ Item {
         }
     }
 
-    Repeater {
-        model: ring.board.tokens.items
+    Item {
+        Repeater {
+            model: ring.board.tokens.items
 
-        Token {
-            required property var modelData
-            view: modelData
+            Token {
+                required property var modelData
+                required property int index
+
+                view: modelData
+                seat: ring.board.seats.items[index]
+                gridOrigin: ring.board.squares.items[0].centre
+            }
         }
     }
 
@@ -30,7 +36,11 @@ Item {
 
         SquareExtras {
             required property var modelData
+            required property int index
+
             view: modelData
+            // The ring runs along the bottom, up the left, along the top and down the right.
+            outwards: index <= 6 ? 0 : index <= 13 ? 90 : index <= 19 ? 180 : 270
         }
     }
 }

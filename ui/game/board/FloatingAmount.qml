@@ -10,14 +10,17 @@ WhileShown {
     widget: view
 
     Item {
-        Caption {
+        Rectangle {
             x: -width / 2
-            model: floating.view
-            size: 42
-            ink: Theme.white
-            style: Text.Outline
-            styleColor: Theme.ink
+            width: amount.width + 36
+            height: 52
+            radius: height / 2
+            color: Theme.green
+            border.width: 3
+            border.color: Theme.white
 
+            NumberAnimation on scale { from: 0.4; to: 1; duration: 240; easing.type: Easing.OutBack }
+            Caption { id: amount; anchors.centerIn: parent; text: "+" + floating.view.text; size: Theme.textLarge }
             Animated { widget: floating.view }
         }
     }

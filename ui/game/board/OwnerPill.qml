@@ -9,7 +9,7 @@ Rectangle {
 
     x: view.position.x - width / 2
     y: view.position.y - height / 2
-    width: 80
+    width: 84
     height: 23
     radius: height / 2
     color: Theme.solid(view.tint)
@@ -21,7 +21,7 @@ Rectangle {
     Caption {
         anchors.centerIn: parent
         model: pill.view.rent
-        size: 16
+        size: 17
         ink: Theme.textOn(pill.color)
 
         Animated { widget: pill.view.rent }

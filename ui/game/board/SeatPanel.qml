@@ -6,11 +6,14 @@ Item {
     id: seat
 
     required property var view
+    required property bool wide
     readonly property bool mirrored: view.centre.x > Theme.canvasWidth / 2
+    readonly property color colour: Theme.solid(view.colour)
+    readonly property bool bankrupt: view.bankruptMark.shown
 
-    width: 344
+    width: wide ? 700 : 344
     height: 88
-    x: view.centre.x - width / 2
+    x: (wide ? Theme.canvasWidth / 2 : view.centre.x) - width / 2
     y: view.centre.y - height / 2
 
     LayoutMirroring.enabled: mirrored
@@ -19,9 +22,19 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 24
-        color: seat.view.onTurn ? Theme.navy : Theme.glass
-        border.width: seat.view.onTurn ? 3 : 0
-        border.color: Theme.solid(seat.view.colour)
+        color: Theme.seat
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: 27
+        color: Theme.navy
+        border.width: 4
+        border.color: seat.colour
+        opacity: seat.view.onTurn ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: Theme.gentle } }
     }
 
     Avatar {
@@ -32,9 +45,20 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 70
         ringWidth: 4
-        color: Theme.solid(seat.view.colour)
+        color: seat.colour
         picture: seat.view.picture
-        opacity: seat.view.bankruptMark.shown ? 0.3 : 1
+
+        WhileShown {
+            anchors.fill: parent
+            anchors.margins: avatar.ringWidth - 1
+            widget: seat.view.bankruptMark
+            Rectangle {
+                radius: width / 2
+                color: Theme.card
+
+                Picture { anchors.centerIn: parent; width: 48; model: seat.view.bankruptMark }
+            }
+        }
 
         WhileShown {
             anchors.centerIn: parent
@@ -43,15 +67,14 @@ Item {
         }
     }
 
-    Picture { anchors.centerIn: avatar; width: visible ? 58 : 0; model: seat.view.bankruptMark }
     Pressable { anchors.fill: avatar; model: seat.view.detailsButton }
 
     Column {
         anchors.left: avatar.right
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        width: seat.view.chatButton.shown ? 112 : 160
-        opacity: seat.view.bankruptMark.shown ? 0.5 : 1
+        width: seat.wide ? 240 : seat.view.chatButton.shown ? 112 : 160
+        opacity: seat.bankrupt ? 0.5 : 1
 
         Caption {
             width: parent.width
@@ -65,9 +88,10 @@ Item {
             width: parent.width
             height: 40
             model: seat.view.score
-            size: 30
+            size: 32
             ink: Theme.gold
             horizontalAlignment: Text.AlignLeft
+            transformOrigin: seat.mirrored ? Item.Right : Item.Left
 
             Animated { widget: seat.view.score }
         }
@@ -92,11 +116,10 @@ Item {
     }
 
     WhileShown {
-        anchors.horizontalCenter: die.horizontalCenter
-        y: -34
+        anchors.centerIn: die
         widget: seat.view.turnArrow
-        Picture { width: 44; sprite: "Sprites/arrow"; transform: Nudge { dy: -14 } }
+        Pointer { sprite: "Sprites/arrow"; distance: seat.wide ? 72 : 58; rotation: !seat.wide ? 0 : seat.mirrored ? 90 : -90 }
     }
 
-    FloatingAmount { x: seat.width / 2; y: 0; view: seat.view.floatingAmount }
+    FloatingAmount { x: seat.wide ? seat.width / 2 : seat.mirrored ? 76 : seat.width - 76; y: 18; view: seat.view.floatingAmount }
 }

@@ -6,6 +6,8 @@ Item {
     id: extras
 
     required property var view
+    // The rotation that turns "down" away from the table.
+    required property real outwards
 
     WhileShown {
         widget: extras.view.marker
@@ -20,9 +22,21 @@ Item {
     }
 
     WhileShown {
-        x: extras.view.centre.x - 18
-        y: extras.view.centre.y - 30
+        x: extras.view.centre.x
+        y: extras.view.centre.y
         widget: extras.view.hand
-        Picture { width: 52; sprite: "Sprites/hand"; transform: Nudge { dy: -12 } }
+
+        Item {
+            Rectangle {
+                anchors.centerIn: parent
+                width: 102
+                height: 102
+                radius: 11
+                color: "transparent"
+                border.width: 4
+                border.color: Theme.gold
+            }
+            Pointer { sprite: "Sprites/hand"; distance: 64; rotation: extras.outwards }
+        }
     }
 }

@@ -22,9 +22,9 @@ Pressable {
     }
 
     Caption {
-        x: 3
-        width: parent.width - 6
-        height: 24
+        x: 4
+        width: parent.width - 8
+        height: 22
         model: tile.view.name
         size: 16
         minimumPixelSize: 7
@@ -33,16 +33,16 @@ Pressable {
 
     Rectangle {
         x: 4
-        y: 24
+        y: 22
         width: 90
-        height: 71
+        height: 74
         radius: 6
         color: Theme.card
     }
 
     Picture {
         x: 4
-        y: tile.view.price.shown ? 24 : 31
+        y: tile.view.price.shown ? 22 : 29
         width: 90
         height: 56
         radius: 6
@@ -50,18 +50,18 @@ Pressable {
     }
 
     Caption {
-        y: 78
+        y: 77
         width: parent.width
         height: 18
         model: tile.view.price
-        size: 15
+        size: 16
         fontSizeMode: Text.FixedSize
         ink: Theme.ink
     }
 
     Loader {
         x: 5
-        y: 24
+        y: 22
         active: tile.view.buildings.hotel.shown || tile.view.buildings.houses.items[0].shown
         sourceComponent: Row {
             spacing: -3
@@ -90,7 +90,7 @@ Pressable {
         anchors.centerIn: parent
         active: tile.view.soldOutMark.shown || tile.view.mortgageMark.shown
         sourceComponent: Picture {
-            width: tile.view.soldOutMark.shown ? 54 : 88
+            width: tile.view.soldOutMark.shown ? 44 : 64
             sprite: tile.view.soldOutMark.shown ? "Sprites/sold_out" : "Sprites/chain"
         }
     }

@@ -9,10 +9,10 @@ Rectangle {
     property string amount
     property color ink: Theme.ink
 
-    height: 92
+    height: 84
     radius: Theme.radius
     color: Theme.cardInset
 
-    Caption { x: 8; y: 6; width: box.width - 16; height: 30; text: box.caption; size: Theme.textSmall; ink: Theme.inkSoft }
-    Caption { x: 8; y: 34; width: box.width - 16; height: 52; text: box.amount; size: Theme.textTitle; ink: box.ink }
+    Caption { x: 8; y: 4; width: box.width - 16; height: 30; text: box.caption; size: Theme.textSmall; ink: Theme.inkSoft }
+    Caption { x: 8; y: 29; width: box.width - 16; height: 52; text: box.amount; size: Theme.textTitle; ink: box.ink }
 }

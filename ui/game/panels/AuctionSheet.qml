@@ -9,54 +9,43 @@ Sheet {
     required property var seats
 
     width: 620
-    spacing: 12
+    padding: 18
+    spacing: 7
     title: Texts.of("auction_lbl") + " · " + view.facts.name.text
+    emblem: "Sprites/icons/gavel"
     accent: view.facts.tint
 
     PropertyFacts { width: sheet.contentWidth; view: sheet.view.facts; compact: true }
 
     Rectangle {
         width: sheet.contentWidth
-        height: 52
+        height: 44
         radius: height / 2
         color: Theme.solid(Theme.tintOf(sheet.view.lblPlayerBidMsgText, Theme.ink))
 
         Caption {
             anchors.fill: parent
-            anchors.margins: 6
+            anchors.margins: 4
             text: Texts.inReadingOrder(sheet.view.lblPlayerBidMsgText.text)
             ink: Theme.textOn(parent.color)
         }
     }
 
-    Column {
+    Grid {
+        columns: 2
+        spacing: 6
+
         Repeater {
             model: sheet.view.bidLabelArray.items
 
-            Row {
-                id: line
-
+            BidLine {
                 required property var modelData
                 required property int index
 
-                spacing: 12
-                visible: modelData.shown
-
-                Avatar {
-                    y: 3
-                    width: 42
-                    ringWidth: 3
-                    color: Theme.solid(sheet.seats[line.index].colour)
-                    picture: sheet.seats[line.index].picture
-                }
-                Caption {
-                    width: sheet.contentWidth - 54
-                    height: 48
-                    text: line.modelData.text
-                    size: 23
-                    ink: Theme.legible(Theme.tintOf(line.modelData, Theme.ink))
-                    horizontalAlignment: Text.AlignLeft
-                }
+                width: sheet.contentWidth / 2 - 3
+                label: modelData
+                seat: sheet.seats[index]
+                bidding: Qt.colorEqual(seat.colour, sheet.view.lblPlayerBidMsgText.tint)
             }
         }
     }
@@ -69,20 +58,24 @@ Sheet {
     GameSlider { width: sheet.contentWidth; model: sheet.view.AuctionSlider }
 
     ButtonRow {
-        SpriteButton { width: parent.share; model: sheet.view.Bidbtn; text: Texts.of("bid_lbl") }
-        SpriteButton { width: parent.share; model: sheet.view.Foldbtn; text: Texts.of("fold_lbl") }
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 476
+
+        SpriteButton { width: parent.share; height: 82; model: sheet.view.Bidbtn; text: Texts.of("bid_lbl") }
+        SpriteButton { width: parent.share; height: 82; model: sheet.view.Foldbtn; text: Texts.of("fold_lbl") }
     }
 
     Column {
-        spacing: 6
+        spacing: 2
         visible: sheet.view.autionNoticeText.shown
 
         ProgressBar {
             width: sheet.contentWidth
+            height: 12
             color: Theme.cardInset
             fraction: sheet.view.bidTurnTimerSlider.shown ? sheet.view.bidTurnTimerSlider.value / 100 : 0
             fillColor: Theme.tintOf(sheet.view.bidTurnTimerSlider, Theme.green)
         }
-        Paragraph { width: sheet.contentWidth; text: Texts.of("auction_notice_lbl"); size: Theme.textSmall; ink: Theme.inkSoft }
+        Paragraph { width: sheet.contentWidth; text: Texts.of("auction_notice_lbl"); size: 18; ink: Theme.inkSoft }
     }
 }

@@ -8,7 +8,9 @@ Sheet {
     required property var view
     property bool smoking: false
 
-    width: 520
+    width: 484
+    padding: 22
+    spacing: 14
     title: view.facts.name.text
     accent: Qt.colorEqual(view.facts.tint, Theme.white) ? Theme.navy : view.facts.tint
 

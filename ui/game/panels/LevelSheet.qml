@@ -10,13 +10,7 @@ Sheet {
     width: 600
     title: view.title.text
 
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 320
-        height: 200
-        radius: Theme.radius
-        model: sheet.view.facts.picture
-    }
+    CardPicture { anchors.horizontalCenter: parent.horizontalCenter; width: 420; model: sheet.view.facts.picture }
     Caption { width: sheet.contentWidth; height: 44; model: sheet.view.facts.name; size: Theme.textLarge; ink: Theme.ink }
 
     Row {
@@ -46,6 +40,18 @@ Sheet {
                 }
                 LevelIcon { anchors.horizontalCenter: parent.horizontalCenter; y: 20; level: choice.index + 1; size: 42 }
                 Caption { y: 70; width: parent.width; height: 44; text: choice.model.text; ink: Theme.ink }
+
+                Rectangle {
+                    x: parent.width - 26
+                    y: -10
+                    width: 34
+                    height: width
+                    radius: width / 2
+                    color: sheet.accent
+                    visible: choice.model.isOn
+
+                    Picture { anchors.centerIn: parent; width: 22; sprite: "Sprites/icons/check" }
+                }
             }
         }
     }

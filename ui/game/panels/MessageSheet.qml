@@ -7,15 +7,10 @@ Sheet {
 
     required property var view
 
-    width: 480
+    width: 468
+    padding: 22
     title: Texts.of("msg_lbl")
 
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 320
-        height: 200
-        radius: Theme.radius
-        model: sheet.view.picture
-    }
-    Paragraph { width: sheet.contentWidth; model: sheet.view.body; size: 28; font.bold: true }
+    CardPicture { width: sheet.contentWidth; model: sheet.view.picture }
+    Paragraph { width: sheet.contentWidth; model: sheet.view.body; size: 27; font.bold: true }
 }

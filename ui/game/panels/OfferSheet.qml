@@ -10,18 +10,21 @@ Sheet {
     width: 540
     spacing: 10
     title: Texts.of("trade_lbl")
+    emblem: "Sprites/icons/trade"
 
     Paragraph { width: sheet.contentWidth; model: sheet.view.headline; font.bold: true }
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 320
-        height: 200
-        radius: Theme.radius
-        model: sheet.view.picture
-    }
+    CardPicture { anchors.horizontalCenter: parent.horizontalCenter; width: 400; model: sheet.view.picture }
     Paragraph { width: sheet.contentWidth; model: sheet.view.cityName }
     Paragraph { width: sheet.contentWidth; model: sheet.view.cityPrice }
-    Caption { width: sheet.contentWidth; height: 60; model: sheet.view.offeredAmount; size: Theme.textTitle; ink: Theme.blue }
+
+    Rectangle {
+        width: sheet.contentWidth
+        height: 68
+        radius: Theme.radius
+        color: Theme.cardInset
+
+        Caption { anchors.fill: parent; anchors.margins: 6; model: sheet.view.offeredAmount; size: Theme.textTitle; ink: Theme.blue }
+    }
 
     ButtonRow {
         GameButton { width: parent.share; model: sheet.view.denyButton; text: Texts.of("deny_btn_lbl"); color: Theme.red }

@@ -10,7 +10,13 @@ Sheet {
     width: 500
     title: view.title.text
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 140; model: sheet.view.token }
-    Paragraph { width: sheet.contentWidth; model: sheet.view.line; size: 28 }
+    Item {
+        width: sheet.contentWidth
+        height: 180
+
+        Picture { anchors.centerIn: parent; width: 240; sprite: "Sprites/rays" }
+        Picture { anchors.centerIn: parent; width: 140; model: sheet.view.token }
+    }
+    Paragraph { width: sheet.contentWidth; model: sheet.view.line; size: 28; font.bold: true }
     GameButton { width: sheet.contentWidth; model: sheet.view.passButton; text: Texts.of("pass_lbl"); color: Theme.green }
 }

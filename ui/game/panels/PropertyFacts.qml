@@ -8,18 +8,17 @@ Column {
     required property var view
     property bool compact: false
     property bool smoking: false
-    readonly property real half: compact ? width * 0.44 : width
 
-    spacing: 12
+    spacing: 8
 
     Flow {
         width: facts.width
-        spacing: facts.compact ? Theme.gap : 10
+        spacing: facts.compact ? Theme.gap : 8
 
-        Picture {
-            width: facts.half
-            height: width * 5 / 8
-            radius: Theme.radius
+        CardPicture {
+            id: picture
+
+            width: facts.compact ? 216 : facts.width
             model: facts.view.picture
 
             Item {
@@ -36,9 +35,9 @@ Column {
         Column {
             id: numbers
 
-            readonly property int size: facts.compact ? 22 : Theme.textBody
+            readonly property int size: facts.compact ? 22 : 24
 
-            width: facts.compact ? facts.width - facts.half - Theme.gap - 1 : facts.width
+            width: facts.compact ? facts.width - picture.width - Theme.gap - 1 : facts.width
 
             Fact { width: parent.width; size: numbers.size; caption: Texts.of("price_lbl"); value: facts.view.price }
             Fact { width: parent.width; size: numbers.size; caption: Texts.of("rent_lbl"); value: facts.view.rent }
@@ -54,34 +53,18 @@ Column {
         Repeater {
             model: facts.view.levelRents.items
 
-            Rectangle {
-                id: level
-
+            LevelRent {
                 required property var modelData
                 required property int index
 
                 width: (facts.width - 24) / 4
-                height: facts.compact ? 72 : 88
-                radius: 14
+                level: index + 1
+                rent: modelData
+                compact: facts.compact
                 color: Qt.tint(Theme.card, Qt.alpha(facts.view.tint, 0.24))
-
-                LevelIcon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 6
-                    level: level.index + 1
-                    size: facts.compact ? 30 : 38
-                }
-                Caption {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 40
-                    model: level.modelData
-                    size: 23
-                    ink: Theme.ink
-                }
             }
         }
     }
 
-    Paragraph { width: facts.width; model: facts.view.description; size: 23 }
+    Paragraph { width: facts.width; model: facts.view.description; size: facts.compact ? Theme.textSmall : 23 }
 }

@@ -9,6 +9,7 @@ Sheet {
 
     width: 620
     title: Texts.of("trade_lbl") + " · " + view.facts.name.text
+    emblem: "Sprites/icons/trade"
     accent: view.facts.tint
 
     PropertyFacts { width: sheet.contentWidth; view: sheet.view.facts; compact: true }

@@ -17,8 +17,28 @@ Item {
         title: Texts.of("game_over_lbl")
         accent: Theme.purple
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 190; sprite: "Sprites/trophy" }
-        ResultRow { width: sheet.contentWidth; height: 116; view: result.view.winner; color: Theme.gold }
+        Item {
+            width: sheet.contentWidth
+            height: 210
+
+            Picture { anchors.centerIn: parent; width: 300; sprite: "Sprites/rays" }
+            Picture {
+                anchors.centerIn: parent
+                width: 190
+                sprite: "Sprites/trophy"
+
+                NumberAnimation on scale { from: 0.2; to: 1; duration: 600; easing.type: Easing.OutBack }
+            }
+        }
+
+        ResultRow {
+            width: sheet.contentWidth
+            height: 116
+            view: result.view.winner
+            color: Theme.gold
+
+            Picture { x: 2; y: -24; width: 60; rotation: -22; sprite: "Sprites/crown" }
+        }
 
         Repeater {
             model: result.view.losers.items

@@ -1,18 +1,37 @@
 import QtQuick
 import Vendaro
 
-// Asks for a square to be tapped.
+// Asks for a square to be tapped, and then shows the one that was.
 Sheet {
     id: sheet
 
     required property var view
+    required property string action
+    readonly property bool picked: view.pick.text !== ""
 
-    width: 440
+    width: 400
+    padding: 22
+    spacing: 14
+    title: Texts.of(action + "_lbl")
+    emblem: "Sprites/icons/" + action
 
-    Paragraph {
+    // The same size with and without a pick, so that the buttons keep their places.
+    Rectangle {
         width: sheet.contentWidth
-        text: sheet.view.pick.text || sheet.view.title.text
-        font.bold: sheet.view.pick.text !== ""
+        height: 120
+        radius: Theme.radius
+        color: Theme.cardInset
+
+        CardPicture { id: picture; width: sheet.picked ? 192 : 0; sprite: sheet.view.picture.sprite }
+
+        Caption {
+            anchors.fill: parent
+            anchors.margins: 10
+            anchors.leftMargin: picture.width + 10
+            text: sheet.picked ? sheet.view.pick.text : sheet.view.title.text
+            ink: Theme.ink
+            wrapMode: Text.WordWrap
+        }
     }
 
     Fact {

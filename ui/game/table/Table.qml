@@ -3,70 +3,42 @@ import Vendaro
 
 // The green table inside the ring: the bank, the banker's words, Done, and the panels that must
 // leave the squares free.
-Rectangle {
+Picture {
     id: table
 
     required property var board
     required property var screen
     required property var transactions
 
-    radius: 12
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.tableEdge }
-        GradientStop { position: 0.4; color: Theme.table }
-        GradientStop { position: 1; color: Theme.tableEdge }
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 12
-        radius: 10
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.glass
-    }
+    sprite: "Sprites/table"
 
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 46
-        width: 440
-        height: 80
-        opacity: 0.22
+        y: 502
+        width: 472
+        height: 85
+        opacity: 0.4
         sprite: "Sprites/skyline"
     }
 
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 134
-        width: 212
-        height: 180
+        y: 112
+        width: 236
+        height: 200
         sprite: "Sprites/bank"
         transformOrigin: Item.Bottom
 
         Animated { widget: table.screen.bank }
     }
 
-    FloatingAmount { x: table.width / 2; y: 96; view: table.screen.AnimateTextwhenBankTransaction }
+    FloatingAmount { x: table.width / 2; y: 66; view: table.screen.AnimateTextwhenBankTransaction }
 
-    Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 340
-        width: 420
-        height: 60
-        radius: height / 2
-        color: Theme.shade
-
-        Caption {
-            anchors.fill: parent
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
-            model: table.board.lblBankerMessage
-        }
-    }
+    BankerLine { anchors.horizontalCenter: parent.horizontalCenter; y: 328; board: table.board }
 
     GameButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 444
+        y: 410
         width: 260
         height: 88
         model: table.screen.doneButton
@@ -77,7 +49,7 @@ Rectangle {
 
     GameButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 444
+        y: 410
         width: 400
         height: 88
         model: table.screen.bankruptButton
@@ -97,11 +69,11 @@ Rectangle {
 
     Repeater {
         model: [
-            { view: table.transactions.buildOuterPanel, title: "build_lbl", accent: Theme.green },
-            { view: table.transactions.sellOuterPanel, title: "sell_lbl", accent: Theme.orange },
-            { view: table.transactions.mortgageOuterPanel, title: "mortgage_lbl", accent: Theme.purple },
-            { view: table.transactions.redeemOuterPanel, title: "redeem_lbl", accent: Theme.blue },
-            { view: table.transactions.tradeOuterPanel, title: "trade_lbl", accent: Theme.blue }
+            { view: table.transactions.buildOuterPanel, action: "build", accent: Theme.green },
+            { view: table.transactions.sellOuterPanel, action: "sell", accent: Theme.orange },
+            { view: table.transactions.mortgageOuterPanel, action: "mortgage", accent: Theme.purple },
+            { view: table.transactions.redeemOuterPanel, action: "redeem", accent: Theme.blue },
+            { view: table.transactions.tradeOuterPanel, action: "trade", accent: Theme.blue }
         ]
 
         Reveal {
@@ -110,9 +82,9 @@ Rectangle {
             required property var modelData
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 124
+            y: 104
             model: modelData.view
-            PickSheet { view: outer.model; title: Texts.of(outer.modelData.title); accent: outer.modelData.accent }
+            PickSheet { view: outer.model; action: outer.modelData.action; accent: outer.modelData.accent }
         }
     }
 
