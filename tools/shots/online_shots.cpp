@@ -62,11 +62,34 @@ void privateRoom(Studio& studio)
     studio.shoot("online-error", lobby.messagePanel);
 }
 
+/// The fullest that the game screen gets: four seats with their chat buttons, and an auction.
+void fullTable(Studio& studio)
+{
+    OnlineTable table;
+    table.adopt(studio.device, "Asha");
+    table.pressPlay(studio.device, RoomKind::Match, 4);
+    std::uint64_t seed = 1;
+    for (const char* name : {"Maximiliane Groß", "हर्षिता", "Yuki"}) {
+        table.run(0.5);
+        table.pressPlay(table.addDevice(name, ++seed), RoomKind::Match, 4);
+    }
+    table.runUntilAllPlay();
+    table.run(12);
+    studio.shoot("online-four-seats");
+
+    TestGame game(studio.device);
+    GameView& screen = game.screen();
+    game.roll(4);
+    table.press(screen.buyPanel.auctionButton);
+    table.run(3);
+    studio.shoot("online-auction", screen.AuctionPanel);
+}
+
 } // namespace
 
 Scenarios onlineScenarios()
 {
-    return {{"online-match", match}, {"online-private", privateRoom}};
+    return {{"online-match", match}, {"online-private", privateRoom}, {"online-table", fullTable}};
 }
 
 } // namespace vendaro::shots

@@ -112,7 +112,16 @@ Item {
         height: parent.height
         model: seat.view.chatButton
 
-        Picture { anchors.centerIn: parent; width: 38; scale: parent.down ? 0.85 : 1; sprite: "Sprites/icons/chat" }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 50
+            height: width
+            radius: width / 2
+            scale: parent.down ? 0.85 : 1
+            color: Theme.shade
+
+            Picture { anchors.centerIn: parent; width: 32; sprite: "Sprites/icons/chat" }
+        }
     }
 
     WhileShown {
