@@ -48,9 +48,7 @@ std::string embed(const T& record)
 template <class T>
 OutJson values(const T& answer)
 {
-    if constexpr (std::is_same_v<T, Accepted>)
-        return OutJson::array({nullptr});
-    else if constexpr (std::is_same_v<T, Refusal>)
+    if constexpr (std::is_same_v<T, Refusal>)
         return OutJson::array({OutJson::object({{"message", answer.message}})});
     else if constexpr (std::is_same_v<T, ForegroundAnswer>)
         return OutJson::array({nullptr, answer.started});
@@ -62,6 +60,17 @@ OutJson values(const T& answer)
         return OutJson::array({nullptr, embed(answer)});
     else
         return OutJson::array({nullptr, Writer::write(answer)});
+}
+
+template <class T>
+std::string encode(const T& answer)
+{
+    return wire::dump(values(answer));
+}
+
+std::string encode(const Accepted&)
+{
+    return "[null]";
 }
 
 bool started(const Json& body)
@@ -91,7 +100,7 @@ T read(const Json& body, int seats)
 
 std::string encodeAnswer(const Answer& answer)
 {
-    return std::visit([](const auto& a) { return wire::dump(values(a)); }, answer);
+    return std::visit([](const auto& a) { return encode(a); }, answer);
 }
 
 template <class T>

@@ -80,10 +80,13 @@ public:
 
     void step()
     {
-        Device& device = devices_[pick(0, deviceCount - 1)];
-        switch (pick(0, 15)) {
+        Device& device = actor();
+        switch (pick(0, 31)) {
         case 0: wait(pick(0, 70) * 1s); break;
-        case 1: wait(3s); break;
+        case 1:
+        case 6:
+        case 7:
+        case 8: wait(3s); break;
         case 2: join(device); break;
         case 3: connect(device); break;
         case 4:
@@ -111,6 +114,15 @@ public:
 
 private:
     int pick(int min, int max) { return input_.ConsumeIntegralInRange(min, max); }
+
+    /// More often than not, the device on turn in the game that the run began with.
+    Device& actor()
+    {
+        const int number = pick(0, 3 * deviceCount);
+        const GameState* const state = server_.gameState(devices_[0].room._id);
+        return devices_[state && number >= deviceCount ? state->holder.index()
+                                                       : number % deviceCount];
+    }
 
     void wait(Duration time)
     {
@@ -179,8 +191,8 @@ private:
         case 12: return InitiateAuction{square()};
         case 13: return SendBid{"bid", square(), amount()};
         case 14: return SendBid{"fold", square()};
-        case 15: return PlayerBankrupt{};
-        case 16: return QuitGame{};
+        case 15: return pick(0, 3) == 3 ? Request(PlayerBankrupt{}) : AppInBackground{};
+        case 16: return pick(0, 3) == 3 ? Request(QuitGame{}) : BuyCity{landed};
         case 17: return SendMessage{pick(0, 3), input_.ConsumeRandomLengthString(8)};
         case 18: return PlayerReconnect{device.room._id, device.playerId};
         default:

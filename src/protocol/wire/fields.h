@@ -181,11 +181,15 @@ public:
     static OutJson write(const T& value)
     {
         Writer writer;
+        // Growing an ordered object copies its members, nested records and all.
+        writer.object_.reserve(mostFields);
         describe(writer, value);
         return std::move(writer.object_);
     }
 
 private:
+    static constexpr std::size_t mostFields = 11;
+
     template <class T>
     static OutJson toJson(const T& value)
     {

@@ -118,3 +118,24 @@ test('a port in use or a bad folder gives one line, and SIGTERM a clean stop', a
     child.kill('SIGTERM');
     assert.deepEqual(await once(child, 'exit'), [0, null]);
 });
+
+test('an oversized message ends only its own connection, and a stop ends the rest', async t => {
+    const folder = temporaryFolder(t);
+    const { child, url } = await startServer(t, folder);
+    const { sockets: [flooder, partner] } = await startMatch(t, url, ['websocket'], ['Ann', 'Bob']);
+    await startMatch(t, url, ['polling'], ['Cy', 'Di']);
+
+    flooder.emit('sendMessage', { receiverIndex: 1, message: 'x'.repeat(20000) });
+    await next(flooder, 'disconnect');
+    await ask(partner, 'getRoomConfiguration');
+    const tooMany = await Promise.allSettled(
+        Array.from({ length: 200 }, () => ask(partner, 'appInBackground')));
+    assert.match(tooMany.find(({ reason }) => reason).reason.message, /Too many requests/);
+
+    // A second server would take the running games for crashed ones and return their fees.
+    assert.notEqual(spawnSync(program, ['--port', '0', '--data-dir', folder]).status, 0);
+
+    child.kill('SIGTERM');
+    assert.deepEqual(await once(child, 'exit'), [0, null]);
+    assert.equal((await profileOf((await startServer(t, folder)).url, 'Cy')).score, 50000);
+});
