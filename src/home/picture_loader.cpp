@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPointer>
+#include <QVariant>
 
 namespace vendaro {
 namespace {
@@ -55,6 +56,10 @@ QString spriteOf(QByteArray bytes)
 
 void loadSpriteImageFromUrl(Component& owner, Image& image, const QString& value)
 {
+    // A seat can change hands while its former picture is still being downloaded.
+    static constexpr auto wanted = "wantedPicture";
+    image.setProperty(wanted, value);
+
     if (!isWebAddress(value)) {
         const Settings& settings = owner.instance<Settings>();
         image.setSprite(avatarSprite(
@@ -64,11 +69,11 @@ void loadSpriteImageFromUrl(Component& owner, Image& image, const QString& value
 
     owner.instance<HttpClient>().send(
         {.url = value, .timeoutSeconds = longestWait, .largestAnswer = mostBytes},
-        owner.guarded([target = QPointer(&image)](const HttpResponse& response) {
+        owner.guarded([target = QPointer(&image), value](const HttpResponse& response) {
             const QString sprite = response.succeeded() ? spriteOf(response.body) : QString();
             if (sprite.isEmpty())
                 qInfo("A player's picture could not be loaded");
-            else if (target)
+            else if (target && target->property(wanted) == value)
                 target->setSprite(sprite);
         }));
 }

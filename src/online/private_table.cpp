@@ -23,7 +23,7 @@ PrivateTable::PrivateTable(Engine& engine, PrivateTableView& view)
     view.createButton.onClick([this] { onCreatenewRoomBtnClicked(); });
     view.joinButton.onClick([this] { onJoinRoomBtnClicked(); });
     view.closeButton.onClick([this] { onPrivateModeCancelBtnClicked(); });
-    view.codeField.onSubmitted([this] { onJoinRoomBtnClicked(); });
+    view.codeField.onSubmitted([this] { OnJoinRoomInput_textChangedEnd(); });
     view.codeField.setLimit(longestCode);
 }
 
@@ -54,6 +54,12 @@ void PrivateTable::onCreatenewRoomBtnClicked()
 {
     if (requireNetwork())
         search({});
+}
+
+void PrivateTable::OnJoinRoomInput_textChangedEnd()
+{
+    after(0, [this] { view_.codeField.setEditing(false); });
+    onJoinRoomBtnClicked();
 }
 
 void PrivateTable::onJoinRoomBtnClicked()

@@ -16,6 +16,7 @@ private:
     void open();
     void close();
     void onCreatenewRoomBtnClicked();
+    void OnJoinRoomInput_textChangedEnd();
     void onJoinRoomBtnClicked();
     void onPrivateModeCancelBtnClicked();
     void getRoomCodeExistance(int roomSize, const QString& code);

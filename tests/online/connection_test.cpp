@@ -1,4 +1,5 @@
 #include "home/wallet.h"
+#include "online/online_game_playe_script.h"
 #include "online_fixture.h"
 
 namespace vendaro::test {
@@ -190,6 +191,22 @@ TEST_F(Connection, EventsThatFailTheirChecksChangeNothing)
     buyAndFinish(asha, 1);
     table.run(1);
     expectInStep();
+}
+
+TEST_F(Connection, ABankruptPassesTheTurnOnlyIfNoWinnerIsDecided)
+{
+    asha.sockets.holdsUp = true;
+    for (const bool isWinnerDecided : {true, false}) {
+        OnlineGamePlayeScript(asha.engine).declaredBankrupt();
+        const int id = *protocol::socket_io::decode(ashasWire->up.back())->id;
+        forge('3' + std::to_string(id) + encodeAnswer(protocol::BankruptAnswer{isWinnerDecided}));
+        EXPECT_EQ(ashasWire->up.back() == R"(2["passTurn"])", !isWinnerDecided);
+    }
+
+    asha.sockets.cut();
+    table.run(3);
+    EXPECT_FALSE(isCovered());
+    EXPECT_EQ(asha.sockets.connectionCount, 1);
 }
 
 using Countdown = OnlineFixture;

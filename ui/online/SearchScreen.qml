@@ -14,7 +14,6 @@ Item {
 
     Picture {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 100
         width: parent.width
         height: 150
         sprite: "Sprites/skyline"
