@@ -106,5 +106,13 @@ TEST_F(Panels, ATapOnTheDieBesideAnInformationCardOnlyClosesTheCard)
     EXPECT_FALSE(die.rollingDiceAnim.shown());
 }
 
+TEST_F(Panels, APanelThatIsStillBeingBuiltEndsWithItsScene)
+{
+    game.landOn(22);
+    ASSERT_TRUE(device.runUntil([this] { return screen.buyPanel.shown(); }));
+    device.open(SceneId::Splash);
+    window.settle(); // QML would warn of every widget that it missed
+}
+
 } // namespace
 } // namespace vendaro::test

@@ -40,6 +40,7 @@ Rectangle {
             if (text !== field.model.text)
                 text = Qt.binding(() => field.model.text)
         }
+        Component.onCompleted: focus = field.model.editing
         onAccepted: field.model.submit()
         onActiveFocusChanged: field.model.reportFocus(activeFocus)
     }

@@ -31,7 +31,7 @@ Item {
                 anchors.fill: parent
                 enabled: modal.model.shown
                 onClicked: mouse => {
-                    if (!reveal.contains(mapToItem(reveal, mouse.x, mouse.y)))
+                    if (reveal.item && !reveal.contains(mapToItem(reveal, mouse.x, mouse.y)))
                         modal.tappedOutside()
                 }
                 onWheel: wheel => wheel.accepted = true
@@ -41,8 +41,12 @@ Item {
             id: reveal
 
             model: modal.model
+            asynchronous: true
             anchors.centerIn: parent
             anchors.verticalCenterOffset: modal.verticalOffset - (modal.field ? modal.field.lift * modal.height / 2 : 0)
+
+            // Qt 6.4 would go on building the panel of a scene that is gone.
+            Component.onDestruction: active = false
         }
     ]
 }

@@ -12,7 +12,7 @@ Loader {
     visible: active
     enabled: model.shown
     sourceComponent: content
-    opacity: model.shown ? 1 : 0
+    opacity: model.shown && status === Loader.Ready ? 1 : 0
     scale: 0.92 + 0.08 * opacity
 
     Behavior on opacity { NumberAnimation { duration: Theme.gentle; easing.type: Easing.OutQuad } }

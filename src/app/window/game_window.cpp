@@ -11,6 +11,7 @@ namespace vendaro {
 GameWindow::GameWindow(Engine& engine) : engine_(engine), shell_(engine)
 {
     qml_.addImageProvider("sprite", new SpriteProvider); // the QML engine owns it
+    qml_.setIncubationController(&incubation_);
     qml_.addImportPath(":/ui");
     qml_.setInitialProperties({{"shell", QVariant::fromValue(&shell_)}});
     qml_.load(QUrl("qrc:/ui/Vendaro/Main.qml"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/window/shell.h"
+#include "app/window/sliced_incubation.h"
 
 #include <QQmlApplicationEngine>
 
@@ -27,6 +28,7 @@ private:
 
     Engine& engine_;
     Shell shell_;
+    SlicedIncubation incubation_;
     QQmlApplicationEngine qml_;
     QQuickWindow* window_ = nullptr;
 };

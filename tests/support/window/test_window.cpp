@@ -22,7 +22,7 @@ QQuickItem* findItem(QQuickItem& item, const QObject* widget)
 bool awaitsPicture(const QQuickItem& item)
 {
     constexpr int loading = 2; // Image.Loading
-    return (item.inherits("QQuickImage") && item.property("status") == loading) ||
+    return (item.inherits("QQuickImage") && item.property("status").toInt() == loading) ||
            std::ranges::any_of(item.childItems(),
                                [](const QQuickItem* child) { return awaitsPicture(*child); });
 }
@@ -93,15 +93,23 @@ void TestWindow::settle()
     constexpr int rounds = 10;
     constexpr int millisecondsEach = 25;
     window_.syncLanguage();
+    const QQmlIncubationController& incubation = *window_.qml().incubationController();
+    waitFor([&] { return incubation.incubatingObjectCount() == 0; }, "A panel");
     for (int round = 0; round < rounds; ++round)
         QTest::qWait(millisecondsEach);
+}
+
+void TestWindow::waitFor(const std::function<bool()>& isReady, const QString& what)
+{
+    constexpr int patienceMilliseconds = 30'000;
+    if (!QTest::qWaitFor(isReady, patienceMilliseconds))
+        warnings_.append(what + " never became ready");
 }
 
 QImage TestWindow::grab()
 {
     settle();
-    if (!QTest::qWaitFor([this] { return !awaitsPicture(*window().contentItem()); }, 30'000))
-        warnings_.append("A picture was never drawn");
+    waitFor([this] { return !awaitsPicture(*window().contentItem()); }, "A picture");
     return window().grabWindow();
 }
 

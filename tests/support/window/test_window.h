@@ -38,6 +38,8 @@ public:
     QQuickWindow& window() const { return window_.window(); }
 
 private:
+    void waitFor(const std::function<bool()>& isReady, const QString& what);
+
     QStringList warnings_;
     GameWindow window_;
 };
