@@ -1,3 +1,4 @@
+#include "game_screen/done_step.h"
 #include "home/wallet.h"
 #include "online/online_game_playe_script.h"
 #include "online_fixture.h"
@@ -70,7 +71,7 @@ TEST_F(Connection, NothingElseCanBeDoneWhileAnOfferIsOpen)
     table.press(bens.view().squares[1].button);
     table.press(bens.panels().tradeCityPanel.offerButton);
 
-    // The purchase's own Done step falls into this time.
+    ben.instance<DoneStep>().setDoneButtonOriginal(1); // as an earlier deal may have left pending
     Button& done = bens.screen().doneButton;
     EXPECT_FALSE(table.runUntil([&] { return done.isUsable() || trade.isUsable(); }, 10));
     ASSERT_TRUE(table.press(ashas.panels().AcceptOrDenyTradePanel.acceptButton));
