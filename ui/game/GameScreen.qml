@@ -48,14 +48,15 @@ Item {
 
     BoardRing { board: game.view.board }
 
+    // Notes slide under a seat's panel, as into a wallet, and leave its counting in sight.
+    FlyingNotes { view: game.screen.moneyPanel }
+
     // Over the cards and their shade: whoever buys, bids or builds must see the money.
     Seats {
         z: game.screen.backButton.layer - 1
         seats: game.view.board.seats.items
         // A tap beside a card belongs to the card, wherever it falls.
         enabled: !cityCard.model.shown && !utilityCard.model.shown
-
-        FlyingNotes { view: game.screen.moneyPanel }
     }
 
     ActionBar {

@@ -81,6 +81,7 @@ Item {
             height: 30
             model: seat.view.name
             size: 22
+            fontSizeMode: Text.HorizontalFit
             ink: Theme.mist
             horizontalAlignment: Text.AlignLeft
         }

@@ -23,10 +23,13 @@ Pressable {
 
     Caption {
         x: 4
+        y: 1
         width: parent.width - 8
         height: 22
         model: tile.view.name
         size: 16
+        // Some scripts have tall lines, and would shrink to nothing if the height counted.
+        fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 7
         ink: Theme.textOn(tile.colour)
     }

@@ -35,6 +35,7 @@ Item {
             height: 30
             text: Texts.of(action.name + "_lbl")
             size: 22
+            fontSizeMode: Text.HorizontalFit
         }
     }
 

@@ -8,7 +8,7 @@ Rectangle {
     required property var board
     readonly property int onTurn: board.seats.items.findIndex(seat => seat.onTurn)
 
-    width: Math.min(432, words.implicitWidth + 104)
+    width: Math.min(396, words.implicitWidth + 104)
     height: 60
     radius: height / 2
     color: Theme.veil

@@ -45,6 +45,9 @@ Picture {
         text: Texts.of("done_lbl")
         textSize: Theme.textLarge
         color: Theme.green
+        scale: visible ? 1 : 0.7
+
+        Behavior on scale { NumberAnimation { duration: Theme.gentle; easing.type: Easing.OutBack } }
     }
 
     GameButton {
