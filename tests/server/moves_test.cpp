@@ -64,7 +64,8 @@ TEST_F(Moves, APurchaseIsReplayedBeforeTheNextTurnAndThenEarnsRent)
     devices[0].does(PassTurn{});
     wait(1950ms);
     EXPECT_EQ(devices[1].heard(), (Names{"moveTokenPosition", "boughtCity"}));
-    wait(50ms);
+    wait(200ms);
+    EXPECT_EQ(devices[1].heard(), Names{"nextTurn"});
 
     playTurn(1);
     EXPECT_EQ(devices[0].last<LandOnRentableProperty>().rentAmount, city.rent);

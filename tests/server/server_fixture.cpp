@@ -93,7 +93,7 @@ void ServerTest::playTurn(int die, const std::vector<Request>& then)
     wait(6s);
     for (const Request& request : then)
         device.does(request);
-    wait(2s);
+    wait(3s);
     device.does(PassTurn{});
 }
 
