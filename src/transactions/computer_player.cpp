@@ -139,10 +139,12 @@ bool ComputerPlayer::TradeVirtualPlayerCity(Seat seat)
         if (board()[*target].isSoldOut() || offer >= balance(seat))
             continue;
 
-        if (isComputer(owner))
+        if (isComputer(owner)) {
             instance<Trading>().tradeBetweenComputers(*target, offer);
-        else
+        } else {
+            playClick();
             instance<Trading>().askOwner(*target, offer);
+        }
         return true;
     }
     return false;

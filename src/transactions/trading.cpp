@@ -7,10 +7,12 @@
 #include "game_screen/board_dimming.h"
 #include "game_screen/buy_cards.h"
 #include "game_screen/done_step.h"
+#include "game_screen/messages.h"
 #include "game_screen/money_animation.h"
 #include "online/online_game_playe_script.h"
 #include "rules/holdings.h"
 #include "rules/transfers.h"
+#include "transactions/action_bar.h"
 #include "transactions/outer_panels.h"
 #include "transactions/transaction_view.h"
 
@@ -27,6 +29,8 @@ constexpr double computerAcceptsPerson = 2.5;
 constexpr double doneAfterAccept = 2.8;
 constexpr double doneReturnsAfterDeny = 0.8;
 constexpr double computerDoneAfterDeny = 1.5;
+constexpr double barAfterRefusal = 3;
+constexpr double doneReturnsAfterRefusal = 3.3;
 // Between two computers:
 constexpr double ownerAccepts = 0.5;
 constexpr double noticeShows = 3;
@@ -50,6 +54,11 @@ Trading::Trading(Engine& engine) : GameControllerBase(engine)
 
 void Trading::tradeCitySelected(Square square)
 {
+    // Online, an owner can leave the game after the square has been offered.
+    if (!rules::canBidFor(board(), seatOnTurn(), square)) {
+        refuseSquare();
+        return;
+    }
     TradeCardView& card = panels().tradeCityPanel;
     tradeCityIndex_ = square;
     instance<SquarePainter>().UnsetHandImage();
@@ -61,6 +70,15 @@ void Trading::tradeCitySelected(Square square)
     panels().tradeOuterPanel.hide();
     card.show();
     update();
+}
+
+void Trading::refuseSquare()
+{
+    instance<OuterPanels>().close(Action::Trade);
+    instance<Messages>().renderMessageLayout("You can't do trade of this city!!");
+    afterInTurn(at::barAfterRefusal,
+                [this] { instance<ActionBar>().BottomLayoutLayoutVisibility(); });
+    instance<DoneStep>().setDoneButtonOriginal(at::doneReturnsAfterRefusal);
 }
 
 void Trading::update()
@@ -81,6 +99,7 @@ void Trading::unlockCard(bool unlocked)
 void Trading::offerButtonClicked()
 {
     playClick();
+    instance<BoardDimming>().setHotel_houseOriginalColorWhenOuterLayerActive();
     tradeOfferAmount_ = panels().tradeCityPanel.tradeSlider.wholeValue();
     if (isOnline())
         sendOffer();
@@ -101,7 +120,7 @@ void Trading::sendOffer()
     OnlineGamePlayeScript(engine()).tradeCity(tradeCityIndex_, tradeOfferAmount_);
     instance<OuterPanels>().close(Action::Trade); // Done stays away until the answer comes
     afterInTurn(at::waitingLine, [this] {
-        if (board()[tradeCityIndex_].owner != seatOnTurn())
+        if (isAwaitingAnswer())
             instance<GameConroller>().setBankPopUpactive(
                 nameOf(seatOnTurn()) + " is waiting for Trade response... ", true);
     });
@@ -139,13 +158,18 @@ void Trading::askOwner(Square square, int amount)
 {
     tradeCityIndex_ = square;
     tradeOfferAmount_ = amount;
-    passChanceBtnClicked();
+    showOffer();
 }
 
 void Trading::passChanceBtnClicked()
 {
     playClick();
     panels().passChacePanel.hide();
+    showOffer();
+}
+
+void Trading::showOffer()
+{
     fill(panels().AcceptOrDenyTradePanel, nameOf(seatOnTurn()) + text("wantstobuycity_lbl"));
     panels().AcceptOrDenyTradePanel.show();
     instance<BoardDimming>().dim();
@@ -176,6 +200,7 @@ void Trading::conclude(Seat buyer, Square square, int amount, bool accepted)
 {
     offerSentInTurn_.reset();
     playSound(accepted ? Sound::TradeAccept : Sound::TradeDeny);
+    playClick();
     instance<OuterPanels>().close(Action::Trade);
     if (accepted && rules::canBidFor(board(), buyer, square))
         transfer(buyer, square, amount);

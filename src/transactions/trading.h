@@ -11,7 +11,7 @@ class Trading : public GameControllerBase {
 public:
     explicit Trading(Engine& engine);
 
-    /// Opens the card on which a person makes an offer.
+    /// Opens the card on which a person makes an offer, unless the square is not to be had.
     void tradeCitySelected(Square square);
 
     /// Puts an offer before the owner, a person at this device.
@@ -28,11 +28,13 @@ public:
 
 private:
     void update() override;
+    void refuseSquare();
     void offerButtonClicked();
     void sendOffer();
     void passDeviceToOwner();
     void letComputerAnswer();
     void passChanceBtnClicked();
+    void showOffer();
     void AcceptOrDenyBtnClicked(bool accepted);
     void transfer(Seat buyer, Square square, int amount);
     void unlockCard(bool unlocked);

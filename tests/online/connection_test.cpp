@@ -81,6 +81,20 @@ TEST_F(Connection, NothingElseCanBeDoneWhileAnOfferIsOpen)
     expectInStep();
 }
 
+TEST_F(Connection, AQuickDenialIsNotOverwrittenByTheWaitingLine)
+{
+    buyAndFinish(asha, 1);
+    bens.loadDie(2);
+    table.press(bens.view().seats[seat2].die.diceBtn);
+    table.press(bens.screen().buyPanel.buyButton);
+    table.press(bens.panels().actionBar.trade.button);
+    table.press(bens.view().squares[1].button);
+    table.press(bens.panels().tradeCityPanel.offerButton);
+    ASSERT_TRUE(table.press(ashas.panels().AcceptOrDenyTradePanel.denyButton));
+    table.run(2.5);
+    EXPECT_TRUE(bens.view().bankMsgPopUp.onlineBankerMessage.text().contains("has denied"));
+}
+
 TEST_F(Connection, ADropIsMendedByItselfAndTheSnapshotBringsWhatWasMissed)
 {
     buyAndFinish(asha, 1);

@@ -1,3 +1,4 @@
+#include "game_screen/bankruptcy.h"
 #include "rules/charges.h"
 #include "support/game_fixture.h"
 
@@ -159,6 +160,19 @@ TEST_F(Person, AComputerTakesOnlyAGoodOfferAndAtTheAmountOffered)
     EXPECT_NEAR(timeUntil([&] { return board[4].owner == seat1; }), 2.5, slack);
     EXPECT_EQ(game.money(seat1), 10000 - enough);
     EXPECT_EQ(game.money(seat2), 10000 + enough);
+}
+
+TEST_F(Person, CannotBidForASquareWhoseOwnerHasJustLeft)
+{
+    game.give(seat2, {4});
+    reachDone();
+    ASSERT_TRUE(bar.trade.button.press());
+    device.instance<Bankruptcy>().takeOutOfPlay(seat2);
+    ASSERT_TRUE(tap(4));
+    EXPECT_FALSE(panels.tradeCityPanel.shown());
+    EXPECT_EQ(screen.taxPanel.body.text(), "You can't do trade of this city!!");
+    EXPECT_NEAR(timeUntil([&] { return screen.doneButton.isUsable(); }), 3.3, slack);
+    EXPECT_FALSE(bar.trade.button.isUsable());
 }
 
 TEST_F(TwoPeople, TheOwnerAnswersOnTheSameDevice)
