@@ -7,6 +7,7 @@
 #include "game_screen/board_dimming.h"
 #include "game_screen/buy_cards.h"
 #include "game_screen/game_over.h"
+#include "game_screen/messages.h"
 #include "game_screen/money_animation.h"
 #include "game_screen/owner_markers.h"
 #include "game_screen/tax_squares.h"
@@ -66,9 +67,13 @@ void TurnReplays::onlinePlayer_LandsOnTaxableProperty(const QString& currentPlay
                                                       int dicevalue, int taxAmount,
                                                       std::string_view taxReason)
 {
-    const std::optional<Square> square = protocol::squareOfTaxReason(taxReason);
-    if (currentPlayerId == record().currentPlayer.player_Id || !square)
+    if (currentPlayerId == record().currentPlayer.player_Id)
         return;
+    const std::optional<Square> square = protocol::squareOfTaxReason(taxReason);
+    if (!square) { // any other reason counts as START, which has no message and moves no money
+        instance<Messages>().showSquareMessage({}, TaxableProperties::START);
+        return;
+    }
     rules::TaxOutcome outcome = rules::taxOutcome(*square, dicevalue);
     if (*square != TaxableProperties::COMMUNITY_CHEST || dicevalue != 1) // that card's sum is fixed
         outcome.amount = taxAmount;
