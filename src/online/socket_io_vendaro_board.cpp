@@ -273,7 +273,7 @@ void Client::OnServerDisconnect(bool wasAsked)
     record().isreconnect = false;
 
     auto* watcher = engine().find<InternetConnectivity>();
-    if (watcher && (isSearchShowing() || engine().isActiveScene(SceneId::GameScene)))
+    if (watcher && isConnectionInUse())
         watcher->onDisconnected(wasAsked);
     else if (!record().appIsInBackground && engine().isActiveScene(SceneId::InitialScene))
         DisconnectSocket(false);
@@ -297,7 +297,7 @@ void Client::OnError(const QString& reason)
 /// Reports a connection that cannot go on, and closes it.
 void Client::checkServerIssue(const QString& message)
 {
-    if (isSearchShowing() || engine().isActiveScene(SceneId::GameScene))
+    if (isConnectionInUse())
         showError(message, true);
     if (Manager)
         Manager->close();
@@ -317,6 +317,12 @@ bool Client::isSearchShowing() const
 {
     const auto* matchmaking = engine().find<Matchmaking>();
     return matchmaking && matchmaking->isSearchShowing();
+}
+
+/// A refused search leaves its connection open, and that must not disturb an offline game.
+bool Client::isConnectionInUse() const
+{
+    return isSearchShowing() || (isOnline() && engine().isActiveScene(SceneId::GameScene));
 }
 
 /// No seat that the server names may lie beyond this.

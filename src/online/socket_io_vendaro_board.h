@@ -71,6 +71,7 @@ private:
     void checkServerIssue(const QString& message);
     void showError(const QString& message, bool leavesGame = false);
     bool isSearchShowing() const;
+    bool isConnectionInUse() const;
     int seatLimit() const;
 
     std::unique_ptr<SocketManager> Manager;

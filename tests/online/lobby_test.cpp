@@ -143,21 +143,40 @@ TEST_F(Lobby, AnUnansweredJoinEndsTheSearchForGood)
     EXPECT_EQ(asha.sockets.connectionCount, 1);
 }
 
-TEST_F(Lobby, ANewSearchWorksAfterARefusedJoin)
+/// Asha has entered the code of Ben's room with another board chosen, and is being told so.
+struct RefusedJoin : Lobby {
+    void SetUp() override
+    {
+        table.pressPlay(ben, RoomKind::Private, 2, 1);
+        table.press(lobby(ben).privateTablePanel.createButton);
+        table.pressPlay(asha, RoomKind::Private, 2, 0);
+        table.run(0.1);
+        lobby(asha).privateTablePanel.codeField.edit(ben.settings.getString("room_private_code"));
+        lobby(asha).privateTablePanel.codeField.submit();
+        timeUntil([&] { return lobby(asha).messagePanel.shown(); });
+    }
+};
+
+TEST_F(RefusedJoin, ANewSearchWorks)
 {
-    table.pressPlay(ben, RoomKind::Private, 2, 1);
-    table.press(lobby(ben).privateTablePanel.createButton);
-    table.pressPlay(asha, RoomKind::Private, 2, 0);
-    table.run(0.1);
-    lobby(asha).privateTablePanel.codeField.edit(ben.settings.getString("room_private_code"));
-    lobby(asha).privateTablePanel.codeField.submit();
-    timeUntil([&] { return lobby(asha).messagePanel.shown(); });
     EXPECT_THAT(lobby(asha).messagePanel.body.text().toStdString(), HasSubstr("india"));
 
     table.pressPlay(asha, RoomKind::Private, 2, 1);
     lobby(asha).privateTablePanel.codeField.edit(ben.settings.getString("room_private_code"));
     lobby(asha).privateTablePanel.codeField.submit();
     EXPECT_TRUE(table.runUntilAllPlay());
+}
+
+TEST_F(RefusedJoin, TheEndOfItsConnectionLeavesAnOfflineGameAlone)
+{
+    HomeView& home = homeScene(asha).home;
+    table.press(home.menu.MultiPlayerOfflineMode);
+    table.press(home.PlayerSelectionPanel.playButton);
+    timeUntil([&] { return plays(asha); });
+
+    asha.sockets.cut();
+    table.run(5);
+    EXPECT_FALSE(asha.instance<GameView>().reconnectionPanel.shown());
 }
 
 TEST_F(Lobby, AStartWithMembersMissingClosesTheConnectionAndLoadsNothing)
