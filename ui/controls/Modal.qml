@@ -41,12 +41,8 @@ Item {
             id: reveal
 
             model: modal.model
-            asynchronous: true
             anchors.centerIn: parent
             anchors.verticalCenterOffset: modal.verticalOffset - (modal.field ? modal.field.lift * modal.height / 2 : 0)
-
-            // Qt 6.4 would go on building the panel of a scene that is gone.
-            Component.onDestruction: active = false
         }
     ]
 }

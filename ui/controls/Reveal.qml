@@ -11,9 +11,13 @@ Loader {
     active: model.shown || opacity > 0
     visible: active
     enabled: model.shown
+    asynchronous: true
     sourceComponent: content
     opacity: model.shown && status === Loader.Ready ? 1 : 0
     scale: 0.92 + 0.08 * opacity
+
+    // Qt 6.4 would go on building the panel of a scene that is gone.
+    Component.onDestruction: active = false
 
     Behavior on opacity { NumberAnimation { duration: Theme.gentle; easing.type: Easing.OutQuad } }
 }
