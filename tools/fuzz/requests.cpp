@@ -7,6 +7,8 @@
 #include "protocol/socket_io.h"
 #include "protocol/text.h"
 #include "rules/holdings.h"
+#include "rules/pairs.h"
+#include "rules/transfers.h"
 #include "server/game_server.h"
 #include "server/session.h"
 
@@ -76,6 +78,8 @@ public:
         const int seats = 2 * pick(0, 2);
         for (int seat = 0; seat < seats; ++seat)
             join(devices_[seat], {seats, false, {}, "world"});
+        if (const GameState* state = server_.gameState(devices_[0].room._id))
+            dealPairs(const_cast<GameState&>(*state));
     }
 
     void step()
@@ -94,7 +98,11 @@ public:
             device.ask(encodeRequest(AppInForeground{device.room._id, device.playerId}));
             break;
         case 5: device.ask(input_.ConsumeRandomLengthString(100)); break;
-        default: play(device); break;
+        case 9:
+        case 10:
+        case 11:
+        case 12: answerAround(); break;
+        default: play(device, request(device)); break;
         }
     }
 
@@ -150,12 +158,35 @@ private:
             device.room = *room;
     }
 
-    void play(Device& device)
+    /// Hands out some colour pairs, which take too many turns to collect.
+    void dealPairs(GameState& state)
+    {
+        for (const CityColor color : pairColors)
+            if (const Seat seat = Seat::fromIndex(pick(0, maxSeats)); state.standings.has(seat))
+                for (const Square square : rules::getCityIndexArrayByColor(state.board, color))
+                    rules::acquire(state.board, state.ledger, seat, square);
+    }
+
+    /// Every device answers the latest offer and auction, whether it was asked or not.
+    void answerAround()
+    {
+        const GameState* const state = server_.gameState(devices_[0].room._id);
+        if (!state)
+            return;
+        const int buyer = state->holder.index();
+        const Square landed = state->standings[state->holder].position;
+        for (Device& device : devices_) {
+            play(device,
+                 SendTradeDecision{offer_.cityIndex, offer_.offerAmount, buyer, pick(0, 2) > 0});
+            play(device, SendBid{pick(0, 2) > 0 ? "bid" : "fold", landed, bid_ += pick(0, 50)});
+        }
+    }
+
+    void play(Device& device, const Request& request)
     {
         const GameState* state = server_.gameState(device.room._id);
         const std::optional<GameState> before = state ? std::optional(*state) : std::nullopt;
-        const bool accepted{
-            decodeAnswer<Accepted>(device.ask(encodeRequest(request(device, state))))};
+        const bool accepted{decodeAnswer<Accepted>(device.ask(encodeRequest(request)))};
 
         state = server_.gameState(device.room._id);
         if (!state)
@@ -170,8 +201,9 @@ private:
     }
 
     /// Leans towards values that the game may accept.
-    Request request(const Device& device, const GameState* state)
+    Request request(const Device& device)
     {
+        const GameState* const state = server_.gameState(device.room._id);
         const Square landed = state ? state->standings[state->holder].position : 0;
         const auto square = [&] { return pick(0, 1) ? pick(0, squareCount) : landed; };
         const auto amount = [&] { return pick(0, 15) * pick(0, 1) * 400 + 1; };
@@ -186,7 +218,7 @@ private:
         case 7: return RedeemCity{square()};
         case 8: return BuildHouseHotel{square(), pick(1, 4)};
         case 9: return SellHouseHotel{square(), pick(1, 4)};
-        case 10: return SendTradeOffer{square(), amount()};
+        case 10: return offer_ = {pick(0, squareCount), amount()};
         case 11: return SendTradeDecision{square(), amount(), pick(0, 3), pick(0, 1) == 0};
         case 12: return InitiateAuction{square()};
         case 13: return SendBid{"bid", square(), amount()};
@@ -202,6 +234,8 @@ private:
     }
 
     FuzzedDataProvider& input_;
+    SendTradeOffer offer_;
+    int bid_ = 0;
     Time now_{};
     GameServer server_{{.seed = 1, .log = forbidLogging}, [this] { return now_; }};
     std::deque<Device> devices_;
