@@ -37,6 +37,12 @@ public:
     std::unique_ptr<SocketConnection> connect(const QString& serverUrl,
                                               SocketConnection::Handlers handlers) override;
 
+    /// Whether a wire that was once given to `server` still exists.
+    bool isConnected(const Wire& wire) const
+    {
+        return std::ranges::any_of(wires_, [&wire](const auto& own) { return own.get() == &wire; });
+    }
+
     /// Ends every connection, and loses what was on its way.
     void cut();
 
