@@ -22,6 +22,8 @@ public:
     /// Closes both cards, and one that is about to be shown.
     void close();
 
+    void passBtnclicked();
+
     /// Fills the part that all cards share.
     void fill(PropertyFactsView& facts, Square square) const;
 
@@ -33,7 +35,6 @@ private:
     void show(Square square, Form form);
     void reveal(BuyCardView& card, Square square);
     bool isDecidedHere() const;
-    void passBtnclicked();
     void cityCardCancelBtnClicked();
 
     int cardSerial_ = 0;

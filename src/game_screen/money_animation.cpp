@@ -47,9 +47,11 @@ Routine MoneyAnimation::ScoreUpdater(Seat seat, int change)
     const int step = change > 0 ? dollarsPerFrame : -dollarsPerFrame;
     int displayScore = balance(seat) - change;
     label.animate(Animation::Text);
-    for (double time = 0; time < countingTime; time += engine().deltaTime()) {
+    double time = 0;
+    while (time < countingTime) {
         label.setText(dollars(displayScore += step));
         co_await NextFrame{};
+        time += engine().deltaTime();
     }
     label.setText(dollars(balance(seat)));
     label.setAnimating(false);

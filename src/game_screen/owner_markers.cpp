@@ -75,9 +75,11 @@ Routine OwnerMarkers::RentUpdater(int displayScore, Square square, Tokens tokens
     marker.rent.animate(Animation::Text);
 
     const int step = rules::rentInForce(board(), square) > displayScore ? 1 : -1;
-    for (double time = 0; time < countingTime; time += engine().deltaTime()) {
+    double time = 0;
+    while (time < countingTime) {
         marker.rent.setText(dollars(displayScore += step));
         co_await NextFrame{};
+        time += engine().deltaTime();
     }
 
     instance<SquarePainter>().paintRent(square);

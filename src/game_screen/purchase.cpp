@@ -30,6 +30,11 @@ void Purchase::BuyBtnclicked()
     const int price = board()[square].price;
     const PurchaseTimes& at = isComputer(seat) ? computerTimes : personTimes;
 
+    if (!board()[square].isForSale()) { // the server has given it away under the open card
+        cards.passBtnclicked();
+        return;
+    }
+
     playClick();
     rules::acquire(board(), ledger(), seat, square);
     if (isComputer(seat)) {

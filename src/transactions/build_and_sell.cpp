@@ -148,12 +148,14 @@ void BuildAndSell::buildDoneBtnClicked()
 void BuildAndSell::sellDoneBtnClicked()
 {
     const Seat seat = seatOnTurn();
-    const bool sells = hasChoice(panels().sellHouseOrHotelCityPanel);
+    const int levels = settings().getInt(SELECTED_HOUSE_COUNT_FOR_SELL);
+    // A server's event may have taken buildings away under the open panel.
+    const bool sells = hasChoice(panels().sellHouseOrHotelCityPanel) &&
+                       levels <= board()[cityIndex_].property_count;
     playSound(Sound::Tap);
     instance<OuterPanels>().close(Action::Sell);
 
     if (sells) {
-        const int levels = settings().getInt(SELECTED_HOUSE_COUNT_FOR_SELL);
         const int refund = rules::saleRefund(board()[cityIndex_], levels);
         if (isOnline())
             OnlineGamePlayeScript(engine()).sellHouse_HotelOnCity(cityIndex_, levels);

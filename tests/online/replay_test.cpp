@@ -44,6 +44,17 @@ TEST_F(Replays, NothingOfTheLastTurnRunsOnTopOfASnapshot)
     EXPECT_FALSE(game.view().squares[4].marker.shown());
 }
 
+TEST_F(Replays, ASquareThatTheServerGivesAwayUnderTheOpenCardIsNotBoughtAgain)
+{
+    game.roll(4);
+    forge(BoughtCity{"other", 1, 4});
+    table.run(0.6);
+    ASSERT_TRUE(game.screen().buyPanel.buyButton.isUsable());
+    table.press(game.screen().buyPanel.buyButton);
+    EXPECT_EQ(game.board()[4].owner, seat2);
+    EXPECT_EQ(game.money(seat1), 5000);
+}
+
 TEST_F(Replays, ARestHouseEventThatOvertakesTheWalkWaitsForIt)
 {
     forge(freshTurnOf(1));

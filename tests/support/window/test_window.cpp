@@ -46,6 +46,17 @@ TestWindow::TestWindow(TestDevice& device, QSize size) : window_(device.engine)
         warnings_.append("The window did not appear");
 }
 
+// Qt 6.4's software renderer frees a texture only in the frame after its picture has gone, so a
+// window that ended with pictures in it would leak them.
+TestWindow::~TestWindow()
+{
+    window_.engine().onSceneChanged(nullptr);
+    qDeleteAll(window().contentItem()->childItems());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window().releaseResources();
+    window().grabWindow();
+}
+
 QQuickItem* TestWindow::itemOf(const Widget& widget) const
 {
     return findItem(*window().contentItem(), &widget);

@@ -13,6 +13,7 @@ namespace vendaro::test {
 class TestWindow {
 public:
     explicit TestWindow(TestDevice& device, QSize size = {720, 1280});
+    ~TestWindow();
 
     /// Clicks the middle of the item whose `model` is this widget, with pointer events. Tells
     /// whether such an item was visible.

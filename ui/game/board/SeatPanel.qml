@@ -108,7 +108,7 @@ Item {
 
     Pressable {
         anchors.right: die.left
-        anchors.rightMargin: -6
+        anchors.rightMargin: seat.wide ? 72 : -6 // beyond the arrow
         width: 54
         height: parent.height
         model: seat.view.chatButton
@@ -128,7 +128,8 @@ Item {
     WhileShown {
         anchors.centerIn: die
         widget: seat.view.turnArrow
-        Pointer { sprite: "Sprites/arrow"; distance: seat.wide ? 72 : 58; rotation: !seat.wide ? 0 : seat.mirrored ? 90 : -90 }
+        // A seat that shares its row has the arrow where its neighbour's die would be.
+        Pointer { sprite: "Sprites/arrow"; distance: 72; rotation: seat.mirrored === seat.wide ? 90 : -90 }
     }
 
     FloatingAmount { x: seat.wide ? seat.width / 2 : seat.mirrored ? 76 : seat.width - 76; y: 18; view: seat.view.floatingAmount }

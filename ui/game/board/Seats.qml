@@ -15,6 +15,7 @@ Item {
 
             required property var modelData
 
+            z: modelData.onTurn ? 1 : 0
             widget: modelData
             SeatPanel {
                 view: place.modelData
