@@ -24,12 +24,13 @@ void CollectingEffectController::hideCoins()
 
 void CollectingEffectController::update()
 {
-    for (unspentSeconds_ += engine().deltaTime();
-         unspentSeconds_ >= CollectingAnimation::stepSeconds;
-         unspentSeconds_ -= CollectingAnimation::stepSeconds)
+    unspentSeconds_ += engine().deltaTime();
+    while (unspentSeconds_ >= CollectingAnimation::stepSeconds) {
+        unspentSeconds_ -= CollectingAnimation::stepSeconds;
         for (CollectingAnimation& coin : _itemList)
             if (coin.step())
                 playSound(Sound::Coin);
+    }
 }
 
 Routine CollectingEffectController::PopItems(int quantity)

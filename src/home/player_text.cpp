@@ -30,7 +30,7 @@ QString setUserName(Engine& engine, const QString& name)
 {
     if (!name.isEmpty())
         return shortenName(name);
-    const QString guest = "Guest" + QString::number(engine.random().range(1, 10000));
+    QString guest = "Guest" + QString::number(engine.random().range(1, 10000));
     if (Settings& settings = engine.instance<Settings>();
         settings.getString(ResourceManager::USERNAME).isEmpty())
         settings.setString(ResourceManager::USERNAME, guest);
@@ -39,7 +39,7 @@ QString setUserName(Engine& engine, const QString& name)
 
 QString FormatNumber(int amount)
 {
-    const QString digits = QString::number(amount);
+    QString digits = QString::number(amount);
     if (amount < 1000)
         return digits;
 

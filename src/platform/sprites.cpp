@@ -36,7 +36,7 @@ QString spriteFile(const QString& sprite)
 {
     if (!sprite.startsWith("Sprites/") || sprite.contains(".."))
         return {};
-    const QString file = packagedFile(sprite);
+    QString file = packagedFile(sprite);
     const QString boards = "Sprites/CountryWiseBoard/";
     if (file.isEmpty() && sprite.startsWith(boards))
         return packagedFile(boards + "Fixed/" + sprite.section('/', -1));
@@ -54,7 +54,7 @@ QString flagEmoji(const QString& sprite)
     const auto flag = std::ranges::find(flags(), sprite.mid(folder.size()), &Flag::name);
     if (flag != flags().end())
         for (QChar letter : flag->code)
-            emoji += regionalIndicatorA + (letter.unicode() - u'A');
+            emoji += static_cast<char32_t>(regionalIndicatorA + letter.unicode() - u'A');
     return QString::fromStdU32String(emoji);
 }
 

@@ -137,7 +137,7 @@ Result<std::optional<Profile>> decodeProfile(const HttpResponse& response)
 {
     return open<std::optional<Profile>>(response, [](Reader& envelope) -> std::optional<Profile> {
         const Json& data = envelope.member("data");
-        if (data.empty() || data == "")
+        if (data.empty() || (data.is_string() && data.get<std::string>().empty()))
             return std::nullopt;
         return Reader::read<Profile>(data, {});
     });

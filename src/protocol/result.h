@@ -7,7 +7,7 @@
 namespace vendaro::protocol {
 
 /// Why a message gave no value.
-struct Failure {
+struct Failure { // NOLINT(clang-analyzer-core.uninitialized.Assign): it overlooks the default
     std::string message;
     /// True when the other side said no and `message` is its reason, meant for the player.
     /// False when the message was malformed and `message` is meant for the log.

@@ -45,6 +45,7 @@ HttpResponse serve(GameServer&, const CheckVersion&)
 HttpResponse serve(GameServer& server, const GetBoardCountries&)
 {
     std::vector<BoardCountry> boards;
+    boards.reserve(boardCount);
     for (int board = 0; board < boardCount; ++board)
         boards.push_back({std::string(ResourceManager::BOARD_KEYS[board]), entryFees[board],
                           server.lobby().playersOn(board)});

@@ -62,10 +62,12 @@ Routine Construction::VibrateOnBuildHouse()
     constexpr double framesWorth = 0.2;
     constexpr int pulseMilliseconds = 100;
     constexpr double pulseInterval = 0.3;
-    for (double time = 0; time < framesWorth; time += engine().deltaTime()) {
+    double time = 0;
+    while (time < framesWorth) {
         device().vibrate(pulseMilliseconds);
         co_await Wait{pulseInterval};
         device().cancelVibration();
+        time += engine().deltaTime();
     }
 }
 

@@ -44,6 +44,7 @@ std::optional<Tally> play(const Options& options, const GameSetup& setup)
 int median(const std::vector<Tally>& tallies, Event event)
 {
     std::vector<int> counts;
+    counts.reserve(tallies.size());
     for (Tally tally : tallies)
         counts.push_back(tally[event]);
     std::ranges::sort(counts);

@@ -64,7 +64,7 @@ std::optional<Square> Strategy::toMortgage() const
     const bool sparesBuildings = toSellFrom().has_value();
     return firstSquare([&](Square square) {
         return ledger.scoreArr[seat] < 0 && rules::canMortgage(board, seat, square) &&
-               !(sparesBuildings && board[square].property_count > 0);
+               (!sparesBuildings || board[square].property_count == 0);
     });
 }
 

@@ -29,7 +29,7 @@ DesktopShareSheet::DesktopShareSheet(Engine& engine, ShareNoticeView& notice, QS
 
 QString DesktopShareSheet::saveScreenshot(const QString& fileName)
 {
-    const QString path = QDir(cacheFolder_).filePath(fileName);
+    QString path = QDir(cacheFolder_).filePath(fileName);
     if (QDir().mkpath(cacheFolder_) && grabScreen().save(path, "PNG"))
         return path;
     qWarning().noquote() << "Cannot write the screenshot" << path;

@@ -93,7 +93,7 @@ std::string SimpleAESEncryption::transform(std::string_view input, Direction dir
         ERR_clear_error(); // the queue is shared with this thread's TLS connections
         throw StoreError("a value does not fit the key");
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 
