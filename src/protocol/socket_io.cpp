@@ -24,9 +24,9 @@ Result<Packet> decode(std::string_view text)
 
     if (text.starts_with('/')) {
         const std::string_view space = text.substr(0, text.find(','));
-        if (space != "/")
-            return Failure{"only the root namespace is served"};
         text.remove_prefix(std::min(space.size() + 1, text.size()));
+        if (space != "/" || text.starts_with('/'))
+            return Failure{"only the root namespace is served"};
     }
 
     const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));

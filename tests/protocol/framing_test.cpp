@@ -45,7 +45,7 @@ TEST(SocketIo, IdZeroAsksForAnAcknowledgement)
     EXPECT_EQ(socket_io::decode(R"(2["a"])")->id, std::nullopt);
     EXPECT_EQ(socket_io::decode(R"(2/,7["a"])")->body, R"(["a"])");
     EXPECT_EQ(socket_io::encode({socket_io::Type::Ack, 0, "[null]"}), "30[null]");
-    for (const char* text : {"", "51-[]", "0/admin", "3[null]", "299999999999[]"})
+    for (const char* text : {"", "51-[]", "0/admin", "2/,/admin,[]", "3[null]", "299999999999[]"})
         EXPECT_FALSE(socket_io::decode(text)) << text;
 }
 
