@@ -85,6 +85,7 @@ HttpRequest encode(const UpdatePlayer& r)
     add("profilePic", r.profilePic);
     add("countryFlag", r.countryFlag);
     add("meta", r.meta);
+    add("creditId", r.creditId);
     return {"PUT", std::string(playerPath), "application/json", wire::dump(body)};
 }
 
@@ -138,6 +139,7 @@ UpdatePlayer readUpdate(std::string_view body)
     change("profilePic", update.profilePic, limits::picture);
     change("countryFlag", update.countryFlag, limits::keyword);
     change("meta", update.meta, limits::keyword);
+    change("creditId", update.creditId, limits::keyword);
     return update;
 }
 

@@ -35,6 +35,8 @@ public:
 
     void log(std::string_view line) const { settings_.log(line); }
 
+    const Settings& settings() const { return settings_; }
+
     Scheduler& scheduler() { return scheduler_; }
     IdSource& ids() { return ids_; }
     ProfileStore& profiles() { return profiles_; }

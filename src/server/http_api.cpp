@@ -3,8 +3,11 @@
 #include "common/resource_manager.h"
 #include "protocol/limits.h"
 #include "protocol/text.h"
+#include "server/appearance_rules.h"
 #include "server/game_server.h"
 #include "server/refusal.h"
+
+#include <algorithm>
 
 namespace vendaro::server {
 namespace {
@@ -13,8 +16,17 @@ using namespace protocol;
 
 constexpr int leaderboardRows = 50;
 
-/// What one update may add: up to the largest grant that the game makes.
-constexpr limits::Range reward{1, ResourceManager::SCOREWITH_FACEBOOKLOGIN};
+constexpr std::size_t shortestCreditId = 16;
+constexpr std::size_t longestCreditId = 40;
+
+bool isCreditId(std::string_view id)
+{
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    return id.size() >= shortestCreditId && id.size() <= longestCreditId &&
+           std::ranges::all_of(id, isLetterOrDigit);
+}
 
 HttpResponse profileAnswer(const Player& player)
 {
@@ -64,20 +76,26 @@ HttpResponse serve(GameServer& server, const CreatePlayer& request)
     require(coins.has_value(), "The coin balance cannot be read.");
     if (const auto known = identify(server, request.player))
         return profileAnswer(*known);
+    const Appearance appearance =
+        checkedAppearance({request.name, request.profilePic, request.countryFlag},
+                          server.settings().pictureHost, defaultPicture);
     return profileAnswer(
-        server.profiles().create(request.player, request.platform,
-                                 {request.name, request.profilePic, request.countryFlag}, *coins));
+        server.profiles().create(request.player, request.platform, appearance, *coins));
 }
 
 HttpResponse serve(GameServer& server, const UpdatePlayer& request)
 {
     const int earned = decodeMeta(request.meta).value_or(0);
+    const limits::Range reward{1, server.settings().largestReward};
     require(request.meta.empty() || reward.contains(earned), "That is not a valid reward.");
+    require(request.creditId.empty() || (isCreditId(request.creditId) && !request.meta.empty()),
+            "That is not a valid credit.");
+    const Appearance changes = checkedAppearance(
+        {request.name, request.profilePic, request.countryFlag}, server.settings().pictureHost, {});
     const auto player = server.profiles().findBySecret(request.playerId);
     if (!player)
         return encodeHttpError(404, "There is no such player.");
-    return profileAnswer(server.profiles().update(
-        player->key, {request.name, request.profilePic, request.countryFlag}, earned));
+    return profileAnswer(server.profiles().update(player->key, changes, earned, request.creditId));
 }
 
 HttpResponse serve(GameServer& server, const GetLeaderboard& request)
@@ -91,26 +109,34 @@ HttpResponse serve(GameServer& server, const GetLeaderboard& request)
     return encodeLeaderboard(leaderboard);
 }
 
-HttpResponse serve(GameServer& server, const CheckRoomAvailability& request)
-{
-    server.lobby().privateRoom(request.privateRoomCode, request.roomSize);
-    return encodeRoomAvailable();
-}
-
 HttpResponse serve(GameServer&, const UnknownRoute&)
 {
     return encodeHttpError(404, "There is nothing at this address.");
 }
 
+/// Only the room check asks where the request came from.
+template <class Request>
+HttpResponse serve(GameServer& server, const Request& request, const std::string&)
+{
+    return serve(server, request);
+}
+
+HttpResponse serve(GameServer& server, const CheckRoomAvailability& request,
+                   const std::string& client)
+{
+    server.lobby().privateRoom(request.privateRoomCode, request.roomSize, client);
+    return encodeRoomAvailable();
+}
+
 } // namespace
 
-HttpResponse serveApi(GameServer& server, const HttpRequest& request)
+HttpResponse serveApi(GameServer& server, const HttpRequest& request, const std::string& client)
 {
     const auto decoded = decodeApiRequest(request);
     if (!decoded)
         return encodeHttpError(400, "The request is not valid: " + decoded.failure().message + '.');
     try {
-        return std::visit([&server](const auto& r) { return serve(server, r); }, *decoded);
+        return std::visit([&](const auto& r) { return serve(server, r, client); }, *decoded);
     } catch (const Refused& refusal) {
         return encodeHttpError(400, refusal.what());
     } catch (const StorageError& error) {

@@ -7,7 +7,9 @@ namespace vendaro::server {
 
 class GameServer;
 
-/// Answers one of the home screen's HTTP requests. A change is committed before this returns.
-protocol::HttpResponse serveApi(GameServer& server, const protocol::HttpRequest& request);
+/// Answers one of the home screen's HTTP requests, which came from the network address `client`.
+/// A change is committed before this returns.
+protocol::HttpResponse serveApi(GameServer& server, const protocol::HttpRequest& request,
+                                const std::string& client = {});
 
 } // namespace vendaro::server

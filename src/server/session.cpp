@@ -2,6 +2,7 @@
 
 #include "protocol/socket_io.h"
 #include "protocol/text.h"
+#include "server/appearance_rules.h"
 #include "server/game_server.h"
 #include "server/refusal.h"
 
@@ -15,7 +16,8 @@ constexpr int winsPerLevel = 5;
 
 } // namespace
 
-Session::Session(GameServer& server, Link& link) : server_(server), link_(link)
+Session::Session(GameServer& server, Link& link, std::string client)
+    : server_(server), link_(link), client_(std::move(client))
 {
     link_.send(socket_io::encode({socket_io::Type::Connect}));
 }
@@ -69,8 +71,10 @@ Answer Session::handle(const PlayerConnect& request)
     ProfileStore& profiles = server_.profiles();
     const PlayerIdentification who{request.deviceId, request.facebookId.value_or(""),
                                    request.appleId.value_or("")};
-    const Appearance appearance{request.name, request.profilePic, request.countryFlag};
     const auto known = profiles.find(who);
+    const Appearance appearance =
+        checkedAppearance({request.name, request.profilePic, request.countryFlag},
+                          server_.settings().pictureHost, known ? "" : defaultPicture);
     const Player player = known ? profiles.update(known->key, appearance, 0)
                                 : profiles.create(who, request.platform, appearance, *coins);
     player_ = player.key;
@@ -82,7 +86,7 @@ Answer Session::handle(const JoinRoom& request)
     const auto former = place();
     require(player_.has_value(), "Connect as a player first.");
     require(!former || !former->room->isActive(former->seat), "You are already in a room.");
-    const auto [room, seat] = server_.lobby().join(*player_, request, link_);
+    const auto [room, seat] = server_.lobby().join(*player_, request, link_, client_);
     return room->describe(seat);
 }
 
@@ -120,7 +124,7 @@ Answer Session::handle(const PlayerBankrupt& request)
 Answer Session::handle(const SendMessage& request)
 {
     const auto [room, seat] = requirePlace();
-    room->relay(seat, request);
+    room->relay(seat, {request.receiverIndex, withoutHiddenCharacters(request.message)});
     return Accepted{};
 }
 

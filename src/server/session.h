@@ -13,8 +13,9 @@ class GameServer;
 /// is a dropped connection, which keeps the seat.
 class Session {
 public:
-    /// Sends the Socket.IO connect packet. `link` must outlive the session.
-    Session(GameServer& server, Link& link);
+    /// Sends the Socket.IO connect packet. `link` must outlive the session. `client` is the
+    /// device's network address.
+    Session(GameServer& server, Link& link, std::string client = {});
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session();
@@ -50,6 +51,7 @@ private:
 
     GameServer& server_;
     Link& link_;
+    std::string client_;
     RateLimit rate_ = requestsPerConnection;
     std::optional<PlayerKey> player_;
 };

@@ -59,6 +59,38 @@ TEST_F(Rooms, APrivateRoomAdmitsOnlyItsCodeSizeAndBoard)
     EXPECT_FALSE(join(connect("Di"), 2, true, code));
 }
 
+TEST_F(Rooms, WrongRoomCodesAreCountedPerAddressAcrossConnectionsAndBothWays)
+{
+    const std::string code = *join(connect("Host"), 2, true)->privateRoomCode;
+    const std::string wrong = code == "111111" ? "222222" : "111111";
+    const auto check = [this](const std::string& typed, const std::string& client) {
+        return serveApi(server, encodeApiRequest(CheckRoomAvailability{2, typed}), client);
+    };
+    const auto joinFrom = [this](const std::string& typed, const std::string& client) {
+        return join(connect("Guest", 50'000, client), 2, true, typed);
+    };
+
+    // A friend who mistypes twice gets in.
+    EXPECT_EQ(check(wrong, "10.0.0.1").status, 400);
+    EXPECT_EQ(joinFrom(wrong, "10.0.0.1").failure().message, "There is no room with this code.");
+    EXPECT_EQ(check(code, "10.0.0.1").status, 200);
+
+    // Five wrong codes, each over a fresh connection, and the right one is refused as well.
+    for (int guess = 0; guess < 5; ++guess) {
+        const std::string answer = guess % 2 ? joinFrom(wrong, "10.0.0.9").failure().message
+                                             : check(wrong, "10.0.0.9").body;
+        EXPECT_THAT(answer, HasSubstr("There is no room with this code."));
+    }
+    EXPECT_EQ(check(code, "10.0.0.9").status, 400);
+    EXPECT_THAT(joinFrom(code, "10.0.0.9").failure().message, HasSubstr("Too many wrong"));
+    EXPECT_EQ(check(code, "10.0.0.10").status, 200);
+
+    wait(9min);
+    EXPECT_EQ(check(code, "10.0.0.9").status, 400);
+    wait(1min);
+    EXPECT_EQ(joinFrom(code, "10.0.0.9")->_id, devices[0].roomId);
+}
+
 TEST_F(Rooms, ASearchKeepsADroppedSeatForAWhile)
 {
     Device& ana = connect("Ana");

@@ -8,7 +8,7 @@ namespace vendaro::server::test {
 void Device::reconnect()
 {
     Link& link = *this;
-    session_.emplace(server_, link);
+    session_.emplace(server_, link, client_);
 }
 
 std::string Device::exchange(const Request& request)
@@ -58,9 +58,9 @@ void ServerTest::wait(Duration duration)
     }
 }
 
-Device& ServerTest::connect(const std::string& name, int coins)
+Device& ServerTest::connect(const std::string& name, int coins, const std::string& client)
 {
-    Device& device = devices.emplace_back(server);
+    Device& device = devices.emplace_back(server, client);
     device.playerId = device
                           .ask(PlayerConnect{name, "usr1", false, "device-of-" + name, "linux",
                                              "India", "social-of-" + name, encodeMeta(coins)})

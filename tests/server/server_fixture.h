@@ -18,7 +18,12 @@ using Names = std::vector<std::string_view>;
 /// A scripted device, which keeps what it hears.
 class Device final : private Link {
 public:
-    explicit Device(GameServer& server) : server_(server) { reconnect(); }
+    /// `client` is the network address that the device connects from.
+    explicit Device(GameServer& server, std::string client = {})
+        : server_(server), client_(std::move(client))
+    {
+        reconnect();
+    }
 
     void drop() { session_.reset(); }
     void reconnect();
@@ -61,6 +66,7 @@ private:
     void close() override { toldToClose = true; }
 
     GameServer& server_;
+    std::string client_;
     std::vector<Event> events_;
     std::size_t reported_ = 0;
     std::string answer_;
@@ -76,7 +82,7 @@ protected:
     void wait(Duration duration);
 
     /// A new device whose player the server has accepted.
-    Device& connect(const std::string& name, int coins = 50'000);
+    Device& connect(const std::string& name, int coins = 50'000, const std::string& client = {});
 
     /// Joins a room, by default a match on the first board.
     Result<RoomObject> join(Device& device, int size, bool isPrivate = false,

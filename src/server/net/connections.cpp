@@ -25,6 +25,18 @@ constexpr Duration httpTimeout = 30s;
 /// For the opening handshake, and again for the closing one.
 constexpr Duration handshakeTimeout = 5s;
 
+/// The address that a request over `socket` counts for.
+std::string clientOf(const Request& request, TcpSocket& socket, const Gateway& gateway)
+{
+    ErrorCode error;
+    const auto peer = socket.remote_endpoint(error);
+    // A proxy that adds a header line of its own puts it last.
+    std::string_view forwardedFor;
+    for (auto [field, end] = request.equal_range("X-Forwarded-For"); field != end; ++field)
+        forwardedFor = field->value();
+    return gateway.clientOf(error ? "" : peer.address().to_string(), forwardedFor);
+}
+
 /// Ends the connection now. Its pending operations fail, which releases its owner.
 void abort(TcpSocket& socket)
 {
@@ -51,15 +63,17 @@ public:
     void accept(const Request& request, Gateway& gateway)
     {
         timeout_.setIn(handshakeTimeout);
-        stream_.async_accept(request, [this, self = shared_from_this(), &gateway,
-                                       target = std::string(request.target())](ErrorCode error) {
-            if (error)
-                return;
-            timeout_.stop();
-            handler_ = gateway.accept(target, *this);
-            if (handler_)
-                read();
-        });
+        stream_.async_accept(
+            request,
+            [this, self = shared_from_this(), &gateway, target = std::string(request.target()),
+             client = clientOf(request, stream_.next_layer(), gateway)](ErrorCode error) {
+                if (error)
+                    return;
+                timeout_.stop();
+                handler_ = gateway.accept(target, *this, client);
+                if (handler_)
+                    read();
+            });
     }
 
     void send(std::string frame, FrameKind kind) override
@@ -178,11 +192,14 @@ private:
                 ->accept(request, gateway_);
             return;
         }
-        gateway_.serve({request.method_string(), request.target(),
-                        request[http::field::content_type], std::move(request.body())},
-                       rate_,
-                       [self = shared_from_this(), keepAlive = request.keep_alive()](
-                           auto response) { self->write(std::move(response), keepAlive); });
+        gateway_.serve(
+            {request.method_string(), request.target(), request[http::field::content_type],
+             std::move(request.body())},
+            rate_,
+            [self = shared_from_this(), keepAlive = request.keep_alive()](auto response) {
+                self->write(std::move(response), keepAlive);
+            },
+            clientOf(request, socket_, gateway_));
     }
 
     void write(protocol::HttpResponse response, bool keepAlive)

@@ -50,6 +50,10 @@ GameServer openServer(const Options& options)
     try {
         return GameServer({.database = options.dataDir / "profiles.db",
                            .turnTime = options.turnTime,
+                           .largestReward = options.largestReward,
+                           .pictureHost = options.pictureHost,
+                           .wrongCodesAllowed = options.wrongCodes,
+                           .trustForwardedFor = options.behindProxy,
                            .log = report},
                           steadyClock);
     } catch (const StorageError& failure) {

@@ -12,6 +12,8 @@ using protocol::Failure;
 using protocol::limits::Range;
 
 constexpr Range ports{0, 65535};
+constexpr Range rewards{1, protocol::limits::amount.max};
+constexpr Range wrongCodes{1, 1000};
 
 std::filesystem::path userDataFolder()
 {
@@ -35,6 +37,11 @@ protocol::Result<Options> parseOptions(std::span<char* const> arguments)
     Options options{.dataDir = userDataFolder() / "vendaro-server"};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string option = arguments[i];
+        if (option == "--behind-proxy") {
+            options.behindProxy = true;
+            --i;
+            continue;
+        }
         const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : "";
         const int number = protocol::parseInt(value).value_or(-1);
         if (option == "--help") {
@@ -51,6 +58,16 @@ protocol::Result<Options> parseOptions(std::span<char* const> arguments)
             if (!protocol::limits::turnTimeMs.contains(number))
                 return outside(option, protocol::limits::turnTimeMs);
             options.turnTime = Duration(number);
+        } else if (option == "--picture-host") {
+            options.pictureHost = value;
+        } else if (option == "--largest-reward") {
+            if (!rewards.contains(number))
+                return outside(option, rewards);
+            options.largestReward = number;
+        } else if (option == "--wrong-codes") {
+            if (!wrongCodes.contains(number))
+                return outside(option, wrongCodes);
+            options.wrongCodes = number;
         } else {
             return Failure{"unknown option " + option + "; try --help"};
         }

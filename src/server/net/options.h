@@ -2,6 +2,7 @@
 
 #include "protocol/result.h"
 #include "server/scheduler.h"
+#include "server/settings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +12,9 @@
 namespace vendaro::server {
 
 inline constexpr const char* usage =
-    "Usage: vendaro-server [--host 127.0.0.1] [--port 3000] [--data-dir DIR] [--turn-time 30000]";
+    "Usage: vendaro-server [--host 127.0.0.1] [--port 3000] [--data-dir DIR] [--turn-time 30000]\n"
+    "                      [--picture-host HOST] [--largest-reward 20000] [--wrong-codes 5]\n"
+    "                      [--behind-proxy]";
 
 /// The command line of vendaro-server.
 struct Options {
@@ -19,6 +22,10 @@ struct Options {
     std::uint16_t port = 3000; ///< With 0 the system picks one.
     std::filesystem::path dataDir;
     Duration turnTime = 30s;
+    std::string pictureHost;
+    int largestReward = Settings{}.largestReward;
+    int wrongCodes = Settings{}.wrongCodesAllowed;
+    bool behindProxy = false;
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "server/profiles/profile_store.h"
 
+#include "common/resource_manager.h"
 #include "protocol/limits.h"
 #include "server/id_source.h"
 
@@ -32,6 +33,10 @@ constexpr const char* schema = R"sql(
         player  INTEGER NOT NULL REFERENCES players,
         paid    INTEGER NOT NULL,
         PRIMARY KEY (room_id, player)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS credits (
+        player    INTEGER NOT NULL REFERENCES players,
+        credit_id TEXT NOT NULL,
+        PRIMARY KEY (player, credit_id)) WITHOUT ROWID;
 )sql";
 
 /// Reads a row of "SELECT * FROM players".
@@ -63,6 +68,13 @@ std::string_view appleIdOf(const protocol::PlayerIdentification& who)
 }
 
 } // namespace
+
+int ProfileStore::openingGrant(const protocol::PlayerIdentification& who)
+{
+    const bool signedIn = !who.facebookId.empty() || !who.appleId.empty();
+    return signedIn ? ResourceManager::SCOREWITH_FACEBOOKLOGIN
+                    : ResourceManager::SCOREWITH_GUESTLOGIN;
+}
 
 ProfileStore::ProfileStore(const std::string& path, IdSource& ids) : database_(path), ids_(ids)
 {
@@ -96,11 +108,29 @@ Player ProfileStore::create(const protocol::PlayerIdentification& who, std::stri
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                   secretId, ids_.id(), who.deviceId, who.facebookId, appleIdOf(who), platform,
                   appearance.name, appearance.profilePic, appearance.countryFlag,
-                  std::clamp(coins, 0, largestOpeningBalance));
+                  std::clamp(coins, 0, openingGrant(who)));
     return findBySecret(secretId).value();
 }
 
-Player ProfileStore::update(PlayerKey key, const Appearance& changes, int earned)
+Player ProfileStore::update(PlayerKey key, const Appearance& changes, int earned,
+                            std::string_view creditId)
+{
+    if (creditId.empty()) {
+        change(key, changes, earned);
+    } else {
+        database_.transaction([&] {
+            const bool isNew = database_
+                                   .query("INSERT INTO credits VALUES (?, ?) "
+                                          "ON CONFLICT DO NOTHING RETURNING 1",
+                                          key, creditId)
+                                   .next();
+            change(key, changes, isNew ? earned : 0);
+        });
+    }
+    return get(key);
+}
+
+void ProfileStore::change(PlayerKey key, const Appearance& changes, int earned)
 {
     // The condition spares the disk a commit when a returning player changes nothing.
     database_.run("UPDATE players SET name = coalesce(nullif(?1, ''), name),"
@@ -110,7 +140,6 @@ Player ProfileStore::update(PlayerKey key, const Appearance& changes, int earned
                   "WHERE key = ?6 AND (?4 != 0 OR ?1 NOT IN ('', name)"
                   "  OR ?2 NOT IN ('', profile_pic) OR ?3 NOT IN ('', country_flag))",
                   changes.name, changes.profilePic, changes.countryFlag, earned, mostCoins, key);
-    return get(key);
 }
 
 std::vector<Player> ProfileStore::richest(int count)

@@ -15,8 +15,9 @@ class IdSource;
 /// returns; a call that throws StorageError has changed nothing.
 class ProfileStore {
 public:
-    /// The most coins that a new profile may bring along.
-    static constexpr int largestOpeningBalance = 1'000'000;
+    /// The most coins that a new profile may bring along: what signing in grants. Coins earned
+    /// before come as rewards.
+    static int openingGrant(const protocol::PlayerIdentification& who);
 
     /// Opens or creates the store, and returns the fees of games that were cut short.
     ProfileStore(const std::string& path, IdSource& ids);
@@ -30,8 +31,10 @@ public:
     Player create(const protocol::PlayerIdentification& who, std::string_view platform,
                   const Appearance& appearance, int coins);
 
-    /// Takes over the fields of `changes` that are not empty, and adds `earned` coins.
-    Player update(PlayerKey key, const Appearance& changes, int earned);
+    /// Takes over the fields of `changes` that are not empty, and adds `earned` coins. Coins with a
+    /// `creditId` are added only the first time that the profile sees that id.
+    Player update(PlayerKey key, const Appearance& changes, int earned,
+                  std::string_view creditId = {});
 
     /// The richest players, the older profile first among equals.
     std::vector<Player> richest(int count);
@@ -49,6 +52,8 @@ public:
     void returnFees();
 
 private:
+    void change(PlayerKey key, const Appearance& changes, int earned);
+
     Database database_;
     IdSource& ids_;
 };

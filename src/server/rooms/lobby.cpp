@@ -9,17 +9,19 @@
 namespace vendaro::server {
 
 Lobby::Lobby(Scheduler& scheduler, ProfileStore& profiles, IdSource& ids, const Settings& settings)
-    : scheduler_(scheduler), profiles_(profiles), ids_(ids), settings_(settings)
+    : scheduler_(scheduler), profiles_(profiles), ids_(ids), settings_(settings),
+      wrongGuesses_(settings.wrongCodesAllowed, settings.wrongCodeWindow)
 {
 }
 
-Place Lobby::join(PlayerKey key, const protocol::JoinRoom& request, Link& link)
+Place Lobby::join(PlayerKey key, const protocol::JoinRoom& request, Link& link,
+                  const std::string& client)
 {
     const auto board = boardIndexOf(request.boardCountry);
     require(board.has_value(), "There is no such board.");
     require(request.roomSize == minSeats || request.roomSize == maxSeats,
             "Online games are for 2 or 4 players.");
-    Room* room = roomFor(request, *board);
+    Room* room = roomFor(request, *board, client);
     Player player = profiles_.get(key);
 
     if (room && room->isCompletedBy(key)) {
@@ -64,10 +66,16 @@ std::optional<Place> Lobby::authenticate(const std::string& roomId, std::string_
     return std::nullopt;
 }
 
-Room& Lobby::privateRoom(const std::string& code, int seatCount) const
+Room& Lobby::privateRoom(const std::string& code, int seatCount, const std::string& client)
 {
+    const Time now = scheduler_.now();
+    require(wrongGuesses_.admits(client, now),
+            "Too many wrong room codes. Please try again in a few minutes.");
     const auto found = privateRooms_.find(code);
-    require(found != privateRooms_.end(), "There is no room with this code.");
+    if (found == privateRooms_.end()) {
+        wrongGuesses_.count(client, now);
+        throw Refused("There is no room with this code.");
+    }
     Room& room = *found->second;
     require(!room.game(), "The game in this room has already started.");
     if (room.terms().seatCount != seatCount)
@@ -82,7 +90,7 @@ const Room* Lobby::findRoom(const std::string& roomId) const
 }
 
 /// The room that the request joins, or none when it opens a new one.
-Room* Lobby::roomFor(const protocol::JoinRoom& request, int board) const
+Room* Lobby::roomFor(const protocol::JoinRoom& request, int board, const std::string& client)
 {
     if (!request.isPrivate) {
         const auto found = waitingMatches_.find({board, request.roomSize});
@@ -91,7 +99,7 @@ Room* Lobby::roomFor(const protocol::JoinRoom& request, int board) const
     if (request.privateRoomCode.value_or("").empty())
         return nullptr;
 
-    Room& room = privateRoom(*request.privateRoomCode, request.roomSize);
+    Room& room = privateRoom(*request.privateRoomCode, request.roomSize, client);
     // No answer tells a device the room's board: it plays on the one that it chose.
     if (room.terms().board != board)
         throw Refused("This room plays on the " +

@@ -2,6 +2,7 @@
 
 #include "server/rooms/room.h"
 #include "server/settings.h"
+#include "server/wrong_guesses.h"
 
 #include <map>
 #include <unordered_map>
@@ -25,8 +26,10 @@ class Lobby final : private Room::Host {
 public:
     Lobby(Scheduler& scheduler, ProfileStore& profiles, IdSource& ids, const Settings& settings);
 
-    /// Seats the player, who thereby quits any other room. Throws Refused or StorageError.
-    Place join(PlayerKey player, const protocol::JoinRoom& request, Link& link);
+    /// Seats the player, who thereby quits any other room. `client` is the address of the device,
+    /// by which its wrong room codes are counted. Throws Refused or StorageError.
+    Place join(PlayerKey player, const protocol::JoinRoom& request, Link& link,
+               const std::string& client);
 
     /// Gives the seat up for good.
     void leave(Place place);
@@ -37,15 +40,15 @@ public:
     std::optional<Place> authenticate(const std::string& roomId, std::string_view secretId) const;
 
     /// The private room with this code, if it waits for players and has `seatCount` seats.
-    /// Throws Refused otherwise.
-    Room& privateRoom(const std::string& code, int seatCount) const;
+    /// Throws Refused otherwise, and also when `client` has tried too many wrong codes.
+    Room& privateRoom(const std::string& code, int seatCount, const std::string& client);
 
     const Room* findRoom(const std::string& roomId) const;
     std::size_t roomCount() const { return rooms_.size(); }
     int playersOn(int board) const { return playersOnBoard_[board]; }
 
 private:
-    Room* roomFor(const protocol::JoinRoom& request, int board) const;
+    Room* roomFor(const protocol::JoinRoom& request, int board, const std::string& client);
     Room& open(const protocol::JoinRoom& request, int board);
     void stopMatching(const Room& room);
     void vacate(Place place);
@@ -64,6 +67,7 @@ private:
     std::map<std::pair<int, int>, Room*> waitingMatches_; ///< By board and size.
     std::unordered_map<PlayerKey, Place> places_;
     std::array<int, boardCount> playersOnBoard_{};
+    WrongGuesses wrongGuesses_;
 };
 
 } // namespace vendaro::server

@@ -24,7 +24,7 @@ constexpr std::string_view plainText = "text/plain; charset=UTF-8";
 } // namespace
 
 EngineConnection::EngineConnection(GameServer& server, const std::string& sid, Socket* socket,
-                                   std::function<void()> ended)
+                                   std::function<void()> ended, std::string client)
     : scheduler_(server.scheduler()), ended_(std::move(ended)), socket_(socket),
       lastHeard_(scheduler_.now()), lastSeated_(lastHeard_),
       watchdog_(scheduler_, [this] { watch(); })
@@ -35,7 +35,7 @@ EngineConnection::EngineConnection(GameServer& server, const std::string& sid, S
         engine_io::encodeHandshake({sid, !socket, static_cast<int>(pingInterval.count()),
                                     static_cast<int>(pingTimeout.count())})));
     Link& link = *this;
-    session_.emplace(server, link);
+    session_.emplace(server, link, std::move(client));
 }
 
 EngineConnection::~EngineConnection()

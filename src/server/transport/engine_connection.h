@@ -18,9 +18,10 @@ using Responder = std::function<void(protocol::HttpResponse)>;
 class EngineConnection final : private Link {
 public:
     /// Sends the handshake, on `socket` if the device began with one. `ended` is called from the
-    /// scheduler once the connection is over, and must destroy it.
+    /// scheduler once the connection is over, and must destroy it. `client` is the address of the
+    /// device that opened it.
     EngineConnection(GameServer& server, const std::string& sid, Socket* socket,
-                     std::function<void()> ended);
+                     std::function<void()> ended, std::string client = {});
     ~EngineConnection();
 
     /// A GET, which is held until there is something to send.

@@ -5,6 +5,7 @@
 #include "server/game_server.h"
 #include "server/http_api.h"
 #include "server/refusal.h"
+#include "server/transport/client_address.h"
 
 namespace vendaro::server {
 namespace {
@@ -60,7 +61,8 @@ private:
 
 } // namespace
 
-void Gateway::serve(const HttpRequest& request, RateLimit& rate, Responder respond)
+void Gateway::serve(const HttpRequest& request, RateLimit& rate, Responder respond,
+                    const std::string& client)
 {
     const Target target(request.target);
     // The requests inside a Socket.IO connection are counted by its session.
@@ -72,9 +74,9 @@ void Gateway::serve(const HttpRequest& request, RateLimit& rate, Responder respo
     else if (!rate.admits(server_.scheduler().now()))
         respond(encodeHttpError(429, tooManyRequests));
     else if (target.path != engine_io::path)
-        respond(serveApi(server_, request));
+        respond(serveApi(server_, request, client));
     else if (target.isEngineIo("polling") && target.sid.empty() && request.method == "GET")
-        open(nullptr)->poll(std::move(respond));
+        open(nullptr, client)->poll(std::move(respond));
     else
         respond(encodeHttpError(400, "Unknown session, transport or protocol version."));
 }
@@ -88,7 +90,8 @@ bool Gateway::admitsSocket(std::string_view address) const
     return target.sid.empty() || (connection && connection->canUpgrade());
 }
 
-std::unique_ptr<SocketHandler> Gateway::accept(std::string_view address, Socket& socket)
+std::unique_ptr<SocketHandler> Gateway::accept(std::string_view address, Socket& socket,
+                                               const std::string& client)
 {
     if (!admitsSocket(address))
         return nullptr;
@@ -96,18 +99,23 @@ std::unique_ptr<SocketHandler> Gateway::accept(std::string_view address, Socket&
     if (target.path == voice::path)
         return voice_.accept(socket);
     if (target.sid.empty())
-        return std::make_unique<EngineSocket>(open(&socket), socket);
+        return std::make_unique<EngineSocket>(open(&socket, client), socket);
 
     const Connection connection = find(target.sid);
     connection->beginUpgrade(socket);
     return std::make_unique<EngineSocket>(connection, socket);
 }
 
-Gateway::Connection Gateway::open(Socket* socket)
+std::string Gateway::clientOf(std::string_view peer, std::string_view forwardedFor) const
+{
+    return clientAddress(peer, forwardedFor, server_.settings().trustForwardedFor);
+}
+
+Gateway::Connection Gateway::open(Socket* socket, const std::string& client)
 {
     const std::string sid = server_.ids().id();
     return connections_[sid] = std::make_shared<EngineConnection>(
-               server_, sid, socket, [this, sid] { connections_.erase(sid); });
+               server_, sid, socket, [this, sid] { connections_.erase(sid); }, client);
 }
 
 Gateway::Connection Gateway::find(std::string_view sid) const

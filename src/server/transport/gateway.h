@@ -16,14 +16,19 @@ public:
     explicit Gateway(GameServer& server) : server_(server), voice_(server) {}
 
     /// Calls `respond` once, at once or when a long poll ends. `rate` belongs to the connection
-    /// that carried the request.
-    void serve(const protocol::HttpRequest& request, RateLimit& rate, Responder respond);
+    /// that carried the request, and `client` is the address that it came from.
+    void serve(const protocol::HttpRequest& request, RateLimit& rate, Responder respond,
+               const std::string& client = {});
 
     /// Whether a WebSocket may be opened at `target`.
     bool admitsSocket(std::string_view target) const;
 
     /// The handler of a WebSocket that has been opened, or none if it is not admitted.
-    std::unique_ptr<SocketHandler> accept(std::string_view target, Socket& socket);
+    std::unique_ptr<SocketHandler> accept(std::string_view target, Socket& socket,
+                                          const std::string& client = {});
+
+    /// The address that a request counts for: see `clientAddress`.
+    std::string clientOf(std::string_view peer, std::string_view forwardedFor) const;
 
     /// Ends every Socket.IO connection.
     void closeAll() { connections_.clear(); }
@@ -31,7 +36,7 @@ public:
 private:
     using Connection = std::shared_ptr<EngineConnection>;
 
-    Connection open(Socket* socket);
+    Connection open(Socket* socket, const std::string& client);
     Connection find(std::string_view sid) const;
 
     GameServer& server_;

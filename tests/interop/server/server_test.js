@@ -5,6 +5,7 @@ const assert = require('node:assert/strict');
 const { spawn, spawnSync } = require('node:child_process');
 const { once } = require('node:events');
 const fs = require('node:fs');
+const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
@@ -20,8 +21,8 @@ function temporaryFolder(t) {
     return folder;
 }
 
-async function startServer(t, folder) {
-    const child = spawn(program, ['--port', '0', '--data-dir', folder]);
+async function startServer(t, folder, options = []) {
+    const child = spawn(program, ['--port', '0', '--data-dir', folder, ...options]);
     t.after(() => child.kill('SIGKILL'));
     const [line] = await once(child.stdout, 'data');
     const port = String(line).match(/:(\d+)\s*$/)[1];
@@ -138,4 +139,87 @@ test('an oversized message ends only its own connection, and a stop ends the res
     child.kill('SIGTERM');
     assert.deepEqual(await once(child, 'exit'), [0, null]);
     assert.equal((await profileOf((await startServer(t, folder)).url, 'Cy')).score, 50000);
+});
+
+/// The status and "message" of a room check made over a connection of its own from `from`.
+function checkRoom(port, from, code) {
+    return new Promise((resolve, reject) => {
+        const request = http.get({ host: '127.0.0.1', port, localAddress: from, agent: false,
+                                   path: `/checkRoomAvailability/2/${code}` }, response => {
+            let body = '';
+            response.on('data', chunk => body += chunk);
+            response.on('end', () =>
+                resolve({ status: response.statusCode, message: JSON.parse(body).message }));
+        });
+        request.on('error', reject);
+    });
+}
+
+/// Connects from `from` and asks to join the private room `code`: the room, or the refusal.
+async function joinRoomFrom(t, url, from, code) {
+    const socket = io(url, { transports: ['websocket'], forceNew: true, reconnection: false,
+                             localAddress: from });
+    t.after(() => socket.close());
+    await ask(socket, 'playerConnect', {
+        name: from, profilePic: 'usr1', isRobot: false, deviceId: `device at ${from}`,
+        platform: 'linux', countryFlag: 'India', facebookId: null, meta: meta(50000),
+        deviceToken: null });
+    try {
+        return { room: JSON.parse(await ask(socket, 'joinRoom',
+            { roomSize: 2, isPrivate: true, privateRoomCode: code, boardCountry: 'world' })) };
+    } catch (error) {
+        return { message: error.message.replace(/^joinRoom: /, '') };
+    } finally {
+        socket.close();
+    }
+}
+
+test('a private room cannot be found by guessing from many connections, but a typo is no bar',
+     { timeout: 120000 }, async t => {
+    const { url, port } = await startServer(t, temporaryFolder(t));
+    const host = io(url, { transports: ['websocket'], forceNew: true, reconnection: false });
+    t.after(() => host.close());
+    await ask(host, 'playerConnect', {
+        name: 'Host', profilePic: 'usr1', isRobot: false, deviceId: 'device Host',
+        platform: 'linux', countryFlag: 'India', facebookId: null, meta: meta(50000),
+        deviceToken: null });
+    const hosted = JSON.parse(await ask(host, 'joinRoom',
+        { roomSize: 2, isPrivate: true, privateRoomCode: null, boardCountry: 'world' }));
+    const code = hosted.privateRoomCode;
+    const wrongCode = n => String(100000 + (Number(code) - 100000 + 1 + n) % 900000);
+
+    // 20 addresses try 250 codes each, one connection a try; each comes on the right code at its
+    // 100th try, where it would have found the room.
+    const addresses = Array.from({ length: 20 }, (_, i) => `127.0.0.${i + 2}`);
+    const tries = 250;
+    const answers = await Promise.all(addresses.map(async from => {
+        const seen = [];
+        for (let n = 0; n < tries; ++n) {
+            const typed = n === 99 ? code : wrongCode(n);
+            if (n % 5 === 4) {
+                const { room, message } = await joinRoomFrom(t, url, from, typed);
+                seen.push(room ? 'found' : message);
+            } else {
+                const { status, message } = await checkRoom(port, from, typed);
+                seen.push(status < 400 ? 'found' : message);
+            }
+        }
+        return seen;
+    }));
+    assert.equal(answers.flat().length, 5000);
+    assert.equal(answers.flat().filter(answer => answer === 'found').length, 0);
+    for (const seen of answers) {
+        assert.deepEqual(seen.slice(0, 5), Array(5).fill('There is no room with this code.'));
+        assert.match(seen[99], /Too many wrong room codes/);
+    }
+
+    // A friend mistypes the code twice, and joins on the third go.
+    const friend = '127.0.0.100';
+    assert.equal((await checkRoom(port, friend, wrongCode(1))).status, 400);
+    assert.equal((await joinRoomFrom(t, url, friend, wrongCode(2))).message,
+                 'There is no room with this code.');
+    assert.equal((await checkRoom(port, friend, code)).status, 200);
+    const started = next(host, 'startBoard');
+    assert.equal((await joinRoomFrom(t, url, friend, code)).room._id, hosted._id);
+    await started;
 });

@@ -1,0 +1,136 @@
+#include "server_fixture.h"
+
+#include "protocol/text.h"
+#include "server/appearance_rules.h"
+#include "server/http_api.h"
+
+namespace vendaro::server::test {
+namespace {
+
+TEST(ShownText, LosesWhatHidesOrReordersItAndKeepsTheRestByteForByte)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\u202E"
+         "ecila",
+         "ecila"},
+        {"Ana\nBo\r\tCy\u0085", "AnaBoCy"},
+        {std::string_view("nul\0here\x1B[31m\x7F", 14), "nulhere[31m"},
+        {"\u2066Bo\u2069\u200F\u061C\u200B\u2060\uFEFF\u00AD", "Bo"},
+        {"line\u2028para\u2029graph", "lineparagraph"},
+        {"flag\U000E0067\U000E007F\u200D!", "flag!"},
+        {"आशा 😀 Émile ❤️ 漢字 مرحبا",
+         "आशा 😀 Émile ❤️ 漢字 مرحبا"},
+        {"  two  spaces  ", "  two  spaces  "},
+        {"", ""},
+    };
+    for (const auto& [given, kept] : cases)
+        EXPECT_EQ(withoutHiddenCharacters(given), kept) << given;
+}
+
+TEST(Pictures, OnlyABuiltInNameOrAnAddressOnThePictureHostIsKept)
+{
+    constexpr std::string_view host = "graph.example.com";
+    const std::pair<std::string_view, bool> cases[] = {
+        {"usr3", true},
+        {"userimage", true},
+        {"", true},
+        {"https://graph.example.com/1234/picture?width=120&height=120", true},
+        {"http://Graph.Example.com/1234/picture", true},
+        {"https://graph.example.com.evil.test/1234/picture", false},
+        {"https://graph.example.com@evil.test/1234/picture", false},
+        {"https://graph.example.com:8443/1234/picture", false},
+        {"https://evil.test/graph.example.com/1234/picture", false},
+        {"https://graph.example.com", false},
+        {"https://graph.example.com/a picture", false},
+        {"https://graph.example.com/\"onload=x", false},
+        {"ftp://graph.example.com/1234", false},
+        {"javascript:alert(1)", false},
+        {"../../secret", false},
+        {"Sprites/usr3", false},
+    };
+    for (const auto& [picture, allowed] : cases)
+        EXPECT_EQ(isAllowedPicture(picture, host), allowed) << picture;
+    EXPECT_TRUE(isAllowedPicture("usr3", ""));
+    EXPECT_FALSE(isAllowedPicture("https://graph.example.com/1234/picture", ""));
+}
+
+class Appearances : public ServerTest {
+protected:
+    HttpResponse serve(const ApiRequest& request)
+    {
+        return serveApi(server, encodeApiRequest(request));
+    }
+
+    Profile profileOf(const std::string& device)
+    {
+        return decodeProfile(serve(GetProfile{{device}}))->value();
+    }
+};
+
+TEST_F(Appearances, NamesAndChatLinesLoseTheirHiddenCharactersOnEveryWayIn)
+{
+    const std::string disguised = "\u202E"
+                                  "ecila\n";
+    start(2);
+    devices[0].does(SendMessage{1, "\u202Egnp.exe\r\nhi"});
+    EXPECT_EQ(devices[1].last<NewMessage>().message, "gnp.exehi");
+    expectRefused(devices[0], SendMessage{1, "\u2066\n\u2069"});
+
+    Device& online = devices.emplace_back(server);
+    EXPECT_EQ(online.ask(PlayerConnect{.name = disguised, .deviceId = "a", .meta = "MQ=="})->name,
+              "ecila");
+    EXPECT_FALSE(online.ask(PlayerConnect{.name = "\u200B", .deviceId = "b", .meta = "MQ=="}));
+
+    const std::string id =
+        decodeProfile(serve(CreatePlayer{"linux", disguised, "usr1", "India", "MQ==", {"c"}}))
+            ->value()
+            ._id;
+    EXPECT_EQ(profileOf("c").name, "ecila");
+    serve(UpdatePlayer{.playerId = id, .name = "Bo\u2028\u202Dby"});
+    EXPECT_EQ(profileOf("c").name, "Boby");
+    EXPECT_EQ(serve(UpdatePlayer{.playerId = id, .name = "\u2029"}).status, 400);
+    EXPECT_EQ(profileOf("c").name, "Boby");
+}
+
+TEST_F(Appearances, APictureIsKeptOnlyIfItIsBuiltInOrOnThePictureHost)
+{
+    GameServer hosted({.pictureHost = "graph.example.com"}, [this] { return now; });
+    const std::string own = "https://graph.example.com/77/picture?width=120&height=120";
+    const std::string tracker = "https://tracker.test/pixel.gif";
+    Device device(hosted);
+    const auto connect = [&device](const std::string& picture) {
+        return device.ask(PlayerConnect{.profilePic = picture, .deviceId = "d", .meta = "MQ=="})
+            ->profilePic;
+    };
+    const auto create = [&hosted](const std::string& picture, const std::string& deviceId) {
+        return decodeProfile(
+                   serveApi(hosted, encodeApiRequest(CreatePlayer{
+                                        "linux", "Ana", picture, "India", "MQ==", {deviceId}})))
+            ->value();
+    };
+
+    EXPECT_EQ(connect(tracker), "userimage") << "a new profile gets the built-in picture";
+    EXPECT_EQ(connect(own), own);
+    EXPECT_EQ(connect(tracker), own) << "a known one keeps its own";
+    EXPECT_EQ(create(tracker, "e").profilePic, "userimage");
+
+    const std::string id = create("usr4", "f")._id;
+    const auto update = [&](const std::string& picture) {
+        return decodeProfile(serveApi(hosted, encodeApiRequest(UpdatePlayer{
+                                                  .playerId = id, .profilePic = picture})))
+            ->value()
+            .profilePic;
+    };
+    EXPECT_EQ(update(tracker), "usr4");
+    EXPECT_EQ(update(own), own);
+    EXPECT_EQ(update("usr9"), "usr9");
+
+    // Without a picture host, no address is kept.
+    EXPECT_EQ(devices.emplace_back(server)
+                  .ask(PlayerConnect{.profilePic = own, .deviceId = "g", .meta = "MQ=="})
+                  ->profilePic,
+              "userimage");
+}
+
+} // namespace
+} // namespace vendaro::server::test
