@@ -19,7 +19,8 @@ public:
     /// Throws StorageError when the database cannot be used.
     GameServer(Settings settings, Clock clock)
         : settings_(std::move(settings)), scheduler_(std::move(clock)), ids_(settings_.seed),
-          profiles_(settings_.database, ids_), lobby_(scheduler_, profiles_, ids_, settings_)
+          profiles_(settings_.database, ids_, settings_.pictureHost),
+          lobby_(scheduler_, profiles_, ids_, settings_)
     {
     }
 

@@ -132,5 +132,32 @@ TEST_F(Appearances, APictureIsKeptOnlyIfItIsBuiltInOrOnThePictureHost)
               "userimage");
 }
 
+TEST_F(Appearances, WhatWasStoredBeforeTheChecksIsShownChecked)
+{
+    const std::string file = testing::TempDir() + "appearances.db";
+    std::remove(file.c_str());
+    const auto open = [&](const std::string& host) {
+        return std::make_unique<GameServer>(Settings{.database = file, .pictureHost = host},
+                                            [this] { return now; });
+    };
+    const std::string old = "https://old.example.com/77/picture";
+    auto before = open("old.example.com");
+    ASSERT_EQ(Device(*before)
+                  .ask(PlayerConnect{.profilePic = old, .deviceId = "d", .meta = "MQ=="})
+                  ->profilePic,
+              old);
+    before.reset();
+    Database(file).run("UPDATE players SET name = ?", "\u202E"
+                                                      "ecila\n");
+
+    const auto shown = [&](const std::string& host) {
+        return open(host)->profiles().find({"d"})->appearance;
+    };
+    EXPECT_EQ(shown("graph.example.com").name, "ecila");
+    EXPECT_EQ(shown("graph.example.com").profilePic, "userimage");
+    EXPECT_EQ(shown("old.example.com").profilePic, old);
+    std::remove(file.c_str());
+}
+
 } // namespace
 } // namespace vendaro::server::test

@@ -2,6 +2,7 @@
 
 #include "common/resource_manager.h"
 #include "protocol/limits.h"
+#include "server/appearance_rules.h"
 #include "server/id_source.h"
 
 #include <algorithm>
@@ -39,26 +40,30 @@ constexpr const char* schema = R"sql(
         PRIMARY KEY (player, credit_id)) WITHOUT ROWID;
 )sql";
 
-/// Reads a row of "SELECT * FROM players".
-Player readPlayer(const Query& row)
+/// Reads a row of "SELECT * FROM players". What was stored before names and pictures were
+/// checked is shown as if it had been checked.
+Player readPlayer(const Query& row, std::string_view pictureHost)
 {
+    std::string picture = row.text(7);
+    if (!isAllowedPicture(picture, pictureHost))
+        picture = defaultPicture;
     return {.key = row.integer(0),
             .secretId = row.text(1),
             .publicId = row.text(2),
             .deviceId = row.text(3),
             .facebookId = row.text(4),
             .platform = row.text(5),
-            .appearance = {row.text(6), row.text(7), row.text(8)},
+            .appearance = {withoutHiddenCharacters(row.text(6)), picture, row.text(8)},
             .coins = row.number(9),
             .gamesPlayed = row.number(10),
             .gamesWon = row.number(11)};
 }
 
-std::optional<Player> firstPlayer(Query query)
+std::optional<Player> firstPlayer(Query query, std::string_view pictureHost)
 {
     if (!query.next())
         return std::nullopt;
-    return readPlayer(query);
+    return readPlayer(query, pictureHost);
 }
 
 /// The online request may name both accounts where the HTTP requests name only the first.
@@ -76,7 +81,8 @@ int ProfileStore::openingGrant(const protocol::PlayerIdentification& who)
                     : ResourceManager::SCOREWITH_GUESTLOGIN;
 }
 
-ProfileStore::ProfileStore(const std::string& path, IdSource& ids) : database_(path), ids_(ids)
+ProfileStore::ProfileStore(const std::string& path, IdSource& ids, std::string pictureHost)
+    : database_(path), ids_(ids), pictureHost_(std::move(pictureHost))
 {
     database_.script(schema);
     returnFees();
@@ -84,19 +90,23 @@ ProfileStore::ProfileStore(const std::string& path, IdSource& ids) : database_(p
 
 std::optional<Player> ProfileStore::find(const protocol::PlayerIdentification& who)
 {
-    return firstPlayer(database_.query(
-        "SELECT * FROM players WHERE device_id = ? AND facebook_id = ? AND apple_id = ?",
-        who.deviceId, who.facebookId, appleIdOf(who)));
+    return firstPlayer(
+        database_.query(
+            "SELECT * FROM players WHERE device_id = ? AND facebook_id = ? AND apple_id = ?",
+            who.deviceId, who.facebookId, appleIdOf(who)),
+        pictureHost_);
 }
 
 std::optional<Player> ProfileStore::findBySecret(std::string_view secretId)
 {
-    return firstPlayer(database_.query("SELECT * FROM players WHERE secret_id = ?", secretId));
+    return firstPlayer(database_.query("SELECT * FROM players WHERE secret_id = ?", secretId),
+                       pictureHost_);
 }
 
 Player ProfileStore::get(PlayerKey key)
 {
-    return firstPlayer(database_.query("SELECT * FROM players WHERE key = ?", key)).value();
+    return firstPlayer(database_.query("SELECT * FROM players WHERE key = ?", key), pictureHost_)
+        .value();
 }
 
 Player ProfileStore::create(const protocol::PlayerIdentification& who, std::string_view platform,
@@ -147,7 +157,7 @@ std::vector<Player> ProfileStore::richest(int count)
     std::vector<Player> players;
     Query rows = database_.query("SELECT * FROM players ORDER BY coins DESC, key LIMIT ?", count);
     while (rows.next())
-        players.push_back(readPlayer(rows));
+        players.push_back(readPlayer(rows, pictureHost_));
     return players;
 }
 

@@ -19,8 +19,9 @@ public:
     /// before come as rewards.
     static int openingGrant(const protocol::PlayerIdentification& who);
 
-    /// Opens or creates the store, and returns the fees of games that were cut short.
-    ProfileStore(const std::string& path, IdSource& ids);
+    /// Opens or creates the store, and returns the fees of games that were cut short. Pictures
+    /// are allowed as `isAllowedPicture` says with `pictureHost`.
+    ProfileStore(const std::string& path, IdSource& ids, std::string pictureHost = {});
 
     /// A social id finds a profile only together with the device that made it.
     std::optional<Player> find(const protocol::PlayerIdentification& who);
@@ -56,6 +57,7 @@ private:
 
     Database database_;
     IdSource& ids_;
+    std::string pictureHost_;
 };
 
 } // namespace vendaro::server
