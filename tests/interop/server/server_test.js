@@ -142,10 +142,10 @@ test('an oversized message ends only its own connection, and a stop ends the res
 });
 
 /// The status and "message" of a room check made over a connection of its own from `from`.
-function checkRoom(port, from, code) {
+function checkRoom(port, from, code, headers = {}) {
     return new Promise((resolve, reject) => {
         const request = http.get({ host: '127.0.0.1', port, localAddress: from, agent: false,
-                                   path: `/checkRoomAvailability/2/${code}` }, response => {
+                                   path: `/checkRoomAvailability/2/${code}`, headers }, response => {
             let body = '';
             response.on('data', chunk => body += chunk);
             response.on('end', () =>
@@ -222,4 +222,17 @@ test('a private room cannot be found by guessing from many connections, but a ty
     const started = next(host, 'startBoard');
     assert.equal((await joinRoomFrom(t, url, friend, code)).room._id, hosted._id);
     await started;
+});
+
+test('behind a proxy, wrong codes count for the address that the proxy appended', async t => {
+    const options = ['--behind-proxy', '--wrong-codes', '2'];
+    const { port } = await startServer(t, temporaryFolder(t), options);
+    const check = forwarded =>
+        checkRoom(port, '127.0.0.1', '123456', { 'X-Forwarded-For': forwarded });
+    const tooMany = /Too many wrong room codes/;
+    assert.doesNotMatch((await check('203.0.113.1')).message, tooMany);
+    assert.doesNotMatch((await check('198.51.100.7, 203.0.113.1')).message, tooMany);
+    assert.match((await check('203.0.113.1')).message, tooMany);
+    assert.match((await check('198.51.100.8, 203.0.113.1')).message, tooMany);
+    assert.doesNotMatch((await check('203.0.113.2')).message, tooMany);
 });
