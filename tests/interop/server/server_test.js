@@ -144,8 +144,9 @@ test('an oversized message ends only its own connection, and a stop ends the res
 /// The status and "message" of a room check made over a connection of its own from `from`.
 function checkRoom(port, from, code, headers = {}) {
     return new Promise((resolve, reject) => {
-        const request = http.get({ host: '127.0.0.1', port, localAddress: from, agent: false,
-                                   path: `/checkRoomAvailability/2/${code}`, headers }, response => {
+        const options = { host: '127.0.0.1', port, localAddress: from, agent: false, headers,
+                          path: `/checkRoomAvailability/2/${code}` };
+        const request = http.get(options, response => {
             let body = '';
             response.on('data', chunk => body += chunk);
             response.on('end', () =>
