@@ -43,6 +43,12 @@ Window {
         value: Math.ceil(canvas.scale * canvas.Screen.devicePixelRatio * 10 - 0.01) / 10
     }
 
+    Binding {
+        target: Theme
+        property: "fontLanguage"
+        value: window.shell.fontLanguage
+    }
+
     Connections {
         target: window.shell
         function onSceneChanged() { window.showScene() }

@@ -35,7 +35,6 @@ QtObject {
     readonly property color purple: "#9450b4"
     readonly property color locked: "#7d8a98"
 
-    readonly property string fontFamily: "Noto Sans"
     readonly property int textSmall: 20
     readonly property int textBody: 26
     readonly property int textLarge: 32
@@ -49,6 +48,27 @@ QtObject {
 
     readonly property int quick: 90
     readonly property int gentle: 180
+
+    // Noto Sans has no shaping for the Indic scripts, and reaching them by fallback warns and
+    // loses the bold weight, so each gets its own family: for the whole screen in its language,
+    // and for any text in it, such as a language's own name. Bengali is tested before
+    // Devanagari, whose full stop it shares.
+    property int fontLanguage: 0
+    readonly property string fontFamily: familyOfLanguage(fontLanguage)
+
+    function familyOfLanguage(language) {
+        return language === 1 ? "Noto Sans Devanagari"
+             : language === 7 ? "Noto Sans Bengali"
+             : language === 9 ? "Noto Sans Gujarati"
+             : "Noto Sans"
+    }
+
+    function fontFor(text) {
+        return /[\u0a80-\u0aff]/.test(text) ? "Noto Sans Gujarati"
+             : /[\u0980-\u09ff]/.test(text) ? "Noto Sans Bengali"
+             : /[\u0900-\u097f]/.test(text) ? "Noto Sans Devanagari"
+             : fontFamily
+    }
 
     // A widget's tint, or `otherwise` when the game has given it none.
     function tintOf(widget, otherwise) {

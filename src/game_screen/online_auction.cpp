@@ -131,7 +131,7 @@ void OnlineAuction::foldBtnClicked()
 
 void OnlineAuction::showFold(Seat seat)
 {
-    panel().setLabel(seat, nameOf(seat) + " has fold the bid.", foldedGrey);
+    panel().setLabel(seat, nameOf(seat) + text("hasfolded_lbl"), foldedGrey);
 }
 
 void OnlineAuction::onReceivedBid_Fold_OnlinePlayer(std::string_view action, int amount,

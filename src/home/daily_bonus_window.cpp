@@ -73,7 +73,7 @@ void DailyBonusWindow::update()
         return refresh();
     const QString countdown = clockText(remaining);
     view_.dailyBonusTimerText.setText(countdown);
-    view_.dailyBonusDisplayText.setText("Get Next Reward in " + countdown + ' ');
+    view_.dailyBonusDisplayText.setText(text("bonus_next_msg") + countdown + ' ');
 }
 
 void DailyBonusWindow::onApplicationPause(bool /*paused*/)
@@ -95,7 +95,7 @@ void DailyBonusWindow::refresh()
     view_.imageReward.setAnimation("Animation/Nudge");
     view_.imageReward.setAnimating(readyToClaim);
     if (readyToClaim) {
-        view_.dailyBonusDisplayText.setText("You can claim your reward!");
+        view_.dailyBonusDisplayText.setText(text("bonus_ready_msg"));
         view_.dailyBonusTimerText.setText(text("GrabRewardlabel"));
         flashMessage();
     }

@@ -82,7 +82,7 @@ void Leaderboard::showFailure()
 {
     constexpr double messageTime = 3;
     view_.waitingMark.hide();
-    view_.failure.setText("Make sure Wi-Fi or cellular data is turned on,then try again.");
+    view_.failure.setText(text("network_needed_msg"));
     view_.failure.show();
     after(messageTime, [this, visit = visit_] {
         if (visit == visit_ && view_.shown())

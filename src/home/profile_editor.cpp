@@ -42,7 +42,6 @@ ProfileEditor::ProfileEditor(Engine& engine)
         const int entry = editor.flags.size();
         Button& button = editor.flags.append();
         button.setSprite("Sprites/flag/" + flag.name);
-        button.setText(QString(flag.name).replace('-', ' '));
         button.onClick([this, entry] { onCountrySelectionBtnClicked(entry); });
     }
 
@@ -61,14 +60,21 @@ ProfileEditorView& ProfileEditor::view() const
     return home().EditUserProfilePanel;
 }
 
+void ProfileEditor::labelFlags()
+{
+    for (int entry = 0; entry < view().flags.size(); ++entry)
+        view().flags[entry].setText(text("flagname_" + flags().at(entry).name.toStdString()));
+}
+
 void ProfileEditor::OnchangeUserProfileBtnClicked()
 {
     const bool hasLoggedIn = settings().isSet(ISFIRSTLAUNCH);
     view().saveButton.setInteractable(false);
     instance<Profile>().setUsername_image();
     applyEditRules();
+    labelFlags();
     view().EditUsernameInputField.setPlaceholder(text("editprofile_enterusername_lbl"));
-    view().guestLoginBtn.setText(hasLoggedIn ? "Continue" : text("guest_login_lbl"));
+    view().guestLoginBtn.setText(text(hasLoggedIn ? "game_continue_lbl" : "guest_login_lbl"));
     view().firstLoginMark.setText('+' + FormatNumber(SCOREWITH_GUESTLOGIN));
     view().firstLoginMark.setShown(!hasLoggedIn);
     view().signIn.firstLoginMark.setText('+' + FormatNumber(SCOREWITH_FACEBOOKLOGIN));
@@ -152,7 +158,7 @@ void ProfileEditor::onTextChanged()
     const QString name = view().EditUsernameInputField.text();
     view().saveButton.setInteractable(!name.isEmpty());
     if (name.isEmpty()) {
-        view().InnerChangeNameMsgText.setText("Name cannot be empty.\n please enter your name");
+        view().InnerChangeNameMsgText.setText(text("name_empty_msg"));
         return;
     }
     settings().setString(USERNAME, name);

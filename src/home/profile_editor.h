@@ -24,6 +24,8 @@ public:
 private:
     ProfileEditorView& view() const;
     void applyEditRules();
+    /// The flags' captions, in the language chosen now.
+    void labelFlags();
     void completeGuestLogin();
     void completeAccountLogin(loginuser_type login);
     void onTextChanged();

@@ -32,7 +32,7 @@ void PrivateTable::open()
     ++checkSerial_;
     record().isSendmsgBtnClicked = false;
     instance<DailyBonusWidget>().DisableDailybonusProp();
-    view_.message.setText("Already have a Room code?");
+    view_.message.setText(text("room_code_ask_lbl"));
     view_.codeField.setText({});
     view_.codeField.setPlaceholder(text("lobby_enter_code_lbl"));
     view_.show();
@@ -69,7 +69,7 @@ void PrivateTable::onJoinRoomBtnClicked()
     // A code that was pasted from a message often brings a space along.
     const QString code = view_.codeField.text().trimmed();
     if (code.isEmpty())
-        view_.message.setText("Room code cannot be empty");
+        view_.message.setText(text("room_code_empty_msg"));
     else if (requireNetwork())
         getRoomCodeExistance(record().player_Count, code);
 }
@@ -88,7 +88,7 @@ void PrivateTable::getRoomCodeExistance(int roomSize, const QString& code)
             else if (failure->refused)
                 view_.message.setText(QString::fromStdString(failure->message));
             else
-                view_.message.setText("Please check your internet connection");
+                view_.message.setText(text("check_connection_msg"));
         });
 }
 

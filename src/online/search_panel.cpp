@@ -18,9 +18,9 @@ SearchPanel::SearchPanel(Engine& engine, SearchView& view) : Controller(engine),
 void SearchPanel::open(bool isPrivate)
 {
     const QString fee = QString::number(record().gameEntryFeesBoardWise);
-    view_.boardText.setText("Board : " +
+    view_.boardText.setText(text("search_board_lbl") +
                             settings().getString(ResourceManager::SELECTED_COUNTRY_NAME));
-    view_.entryText.setText("Entry : " + fee);
+    view_.entryText.setText(text("search_entry_lbl") + fee);
     for (Seat seat : Seats(maxSeats)) {
         view_.seats[seat].setShown(seat.index() < record().player_Count);
         view_.seats[seat].fee.setText(fee);
@@ -38,7 +38,7 @@ void SearchPanel::setotherOnlinePlayerInfo()
     for (SearchSeatView& seat : view_.seats.all()) {
         seat.avatar.setSprite("Sprites/usr3");
         seat.avatar.setAnimating(true);
-        seat.name.setText("Searching...");
+        seat.name.setText(text("searching_lbl"));
     }
     HideCoinAnimationOnSearchingPlayer();
 }

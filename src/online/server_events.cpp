@@ -115,9 +115,8 @@ void handle(OnlineAuction& auction, const ReceiveBid& e)
 
 void handle(Messages& messages, const Kickout& e)
 {
-    messages.displayErrorMsgtoUSer(
-        QString("You have skipped %1turns.\nYou are disconnected.").arg(e.maxAllowedEmptyTurn),
-        true);
+    messages.displayErrorMsgtoUSer(messages.text("kicked_out_msg").arg(e.maxAllowedEmptyTurn),
+                                   true);
     messages.instance<SocketIO_VendaroBoard>().isGameOver = true;
 }
 

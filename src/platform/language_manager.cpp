@@ -29,7 +29,7 @@ QString LanguageManager::getLanguageCode(int value, std::string_view key)
     auto& file = files_[knownOrEnglish(value)];
     if (!file)
         file = readJsonObject(fileOf(value)).object;
-    const QJsonValue text = file->value(QLatin1StringView(key.data(), std::ssize(key)));
+    const QJsonValue text = file->value(QString::fromUtf8(key.data(), std::ssize(key)));
     return text.isString() ? text.toString() : text.toVariant().toString();
 }
 

@@ -98,7 +98,7 @@ void Mortgages::redeemCity(Seat seat, Square square)
     const int cost = rules::redeemCost(board()[square]);
     if (balance(seat) < cost) {
         instance<OuterPanels>().close(Action::Redeem);
-        instance<Messages>().renderMessageLayout("Don't have enough money, to redeem the city");
+        instance<Messages>().renderMessageLayout(text("redeem_no_money_msg"));
     } else {
         if (isOnline())
             OnlineGamePlayeScript(engine()).redeemCity(square);

@@ -75,7 +75,7 @@ void Trading::tradeCitySelected(Square square)
 void Trading::refuseSquare()
 {
     instance<OuterPanels>().close(Action::Trade);
-    instance<Messages>().renderMessageLayout("You can't do trade of this city!!");
+    instance<Messages>().renderMessageLayout(text("trade_not_allowed_msg"));
     afterInTurn(at::barAfterRefusal,
                 [this] { instance<ActionBar>().BottomLayoutLayoutVisibility(); });
     instance<DoneStep>().setDoneButtonOriginal(at::doneReturnsAfterRefusal);
@@ -122,7 +122,7 @@ void Trading::sendOffer()
     afterInTurn(at::waitingLine, [this] {
         if (isAwaitingAnswer())
             instance<GameConroller>().setBankPopUpactive(
-                nameOf(seatOnTurn()) + " is waiting for Trade response... ", true);
+                nameOf(seatOnTurn()) + text("waiting_trade_lbl"), true);
     });
 }
 

@@ -83,6 +83,81 @@ TEST(Content, EveryLanguageHasEveryTextAndTheSameBoards)
     EXPECT_EQ(languages.getLanguageCode(11, "done_lbl"), "Done");
 }
 
+TEST(Content, FlagCaptionsAreRegionNamesInTheLanguage)
+{
+    struct Case {
+        int language;
+        const char* flag;
+        const char* caption;
+    };
+    // From the region table, its translations, the names written by hand and their gaps.
+    for (const auto& [language, flag, caption] : {
+             Case{LanguageManager::ENGLISH, "Central-African", "Central African Republic"},
+             Case{LanguageManager::FRENCH, "Germany", "Allemagne"},
+             Case{LanguageManager::HINDI, "India", "भारत"},
+             Case{LanguageManager::RUSSIAN, "Korea", "Южная Корея"},
+             Case{LanguageManager::JAPANESE, "Czech-Republic", "チェコ共和国"},
+             Case{LanguageManager::ARABIC, "Turkey", "تركيا"},
+             Case{LanguageManager::GUJARATI, "Kansas", "કેન્સાસ"},
+             Case{LanguageManager::MALAYSIAN, "Costa-Rica", "Costa Rica"},
+         }) {
+        LanguageManager languages;
+        EXPECT_EQ(languages.getLanguageCode(language, "flagname_" + std::string(flag)), caption)
+            << flag;
+    }
+
+    LanguageManager languages;
+    for (int language = 0; language < LanguageManager::languageCount; ++language) {
+        std::set<QString> captions;
+        for (const Flag& flag : flags())
+            captions.insert(
+                languages.getLanguageCode(language, "flagname_" + flag.name.toStdString()));
+        EXPECT_FALSE(captions.contains(QString())) << language;
+        EXPECT_EQ(captions.size(), flags().size()) << language; // no two flags read alike
+    }
+}
+
+TEST(Content, NoShownTextIsLeftInEnglish)
+{
+    // Texts that stay in English whatever the language: the connection strips and messages,
+    // the banker lines of other players' moves, the fixed chat phrases, the landing and build
+    // messages, and the social sign-in's status lines.
+    const std::set<QString> fixedEnglish = {
+        "No Internet Connection!!", " has bought ", " has paid rent to ", "Back Online",
+        "Couldn't Connect to server.\\n please try again!!",
+        "Couldn't Connect to server due to poor connection.\\nplease try again!",
+        "Either room is deleted or game is over", "server error!",
+        "Don't have enough money, to buy or auction the city",
+        "Please tap on no. of house/hotel to build", "Please tap on no. of house/hotel to sell",
+        " has sold 1 house on ", " has sold 1 house  on ", " has built ", " on ", " city ",
+        " has mortgaged ", " has redeemed ", "Trade is Running between ", " and ",
+        " has accepted trade offer for ", " has denied trade offer for ",
+        "Please login to continue.", "User cancelled login", "you have already logged in.",
+        // What is shared with other applications, and names.
+        "It's an amazing Game. \\nLet's play Vendaro Board! \\n\\nDownload it now : ",
+        "Vendaro Board", "Guest", "Player"};
+    // A literal of two words, or of a capitalised word, in a call that shows a text.
+    const QRegularExpression shown(
+        R"re((?:setText|setLabel|setPlaceholder|Message\w*|Msg\w*|PopUpactive)\(([^;]*);)re");
+    const QRegularExpression literal(R"re("((?:[^"\\]|\\.)*)")re");
+    const QRegularExpression logged(R"re(\bq\w*(?:Debug|Info|Warning)\()re");
+    const QRegularExpression prose(R"re([A-Za-z]{2,}[ ,.!?:']+[A-Za-z]{2,}|^[A-Z][a-z]{2,}\W*$)re");
+    std::set<QString> english;
+    for (QDirIterator files(SOURCE_DIR "/src", {"*.cpp"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        file.open(QIODevice::ReadOnly);
+        for (const auto& call : shown.globalMatch(QString(file.readAll())))
+            for (const auto& match : literal.globalMatch(call.captured(1)))
+                if (const QString text = match.captured(1);
+                    prose.match(text).hasMatch() && !fixedEnglish.contains(text) &&
+                    !logged.match(call.captured(1)).hasMatch())
+                    english.insert(file.fileName().section('/', -2) + ": " + text);
+    }
+    EXPECT_EQ(QStringList(english.begin(), english.end()).join('\n').toStdString(), "");
+}
+
 TEST(Content, EveryResourceThatTheCodeNamesLoads)
 {
     // Whole names; those that are put together at run time follow below.

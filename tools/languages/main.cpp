@@ -3,14 +3,21 @@
 // Each JSON file in the folder holds texts by key. Two members are not copied as they stand:
 // "names", which translates the English names of the squares, and "help", a list of
 // {"title", "rule"}.
+//
+// Given the list of flags, it also writes the caption of each flag under "flagname_" and its stored
+// name: the region's name from the ISO 3166 table, translated by the language's gettext
+// catalogue when one is given. A caption written in the folder stands before both; a flag
+// without a region code must have one there.
 
 #include "common/board_tables.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 namespace {
 
@@ -87,18 +94,106 @@ void addHelp(json& texts)
     texts["mainscreen_help_rulesarray"] = rules.text();
 }
 
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string content{std::istreambuf_iterator<char>(file), {}};
+    if (!file)
+        throw std::runtime_error("cannot read " + path.string());
+    return content;
+}
+
+/// The translations of a compiled gettext catalogue (.mo), by original text.
+std::map<std::string, std::string> readCatalogue(const std::filesystem::path& path)
+{
+    const std::string data = readFile(path);
+    const auto failure = [&] { return std::runtime_error(path.string() + " is not a catalogue"); };
+    const auto word = [&](std::size_t at, bool swapped) {
+        if (at > data.size() || data.size() - at < 4)
+            throw failure();
+        std::uint32_t value = 0;
+        for (int byte = 0; byte < 4; ++byte) {
+            const auto part = static_cast<std::uint8_t>(data[at + (swapped ? 3 - byte : byte)]);
+            value |= std::uint32_t{part} << (8 * byte);
+        }
+        return value;
+    };
+    constexpr std::uint32_t magic = 0x950412de;
+    const bool swapped = word(0, false) != magic;
+    if (word(0, swapped) != magic)
+        throw failure();
+    const auto text = [&](std::uint32_t table, std::uint32_t index) {
+        const std::size_t entry = table + std::size_t{8} * index;
+        const std::size_t length = word(entry, swapped);
+        const std::size_t start = word(entry + 4, swapped);
+        if (start > data.size() || data.size() - start < length)
+            throw failure();
+        return data.substr(start, length);
+    };
+
+    const std::uint32_t count = word(8, swapped);
+    const std::uint32_t originals = word(12, swapped);
+    const std::uint32_t translations = word(16, swapped);
+    std::map<std::string, std::string> catalogue;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        // Plural forms follow the first after a NUL; a region name has none.
+        const std::string translated = text(translations, index);
+        catalogue.emplace(text(originals, index), translated.substr(0, translated.find('\0')));
+    }
+    return catalogue;
+}
+
+/// Captions for the flags of the first file, from the ISO table and the catalogue that follow.
+void addFlags(json& texts, const std::vector<std::string>& files)
+{
+    const json flags = json::parse(readFile(files.at(0)));
+    const json table = json::parse(readFile(files.at(1)));
+    std::map<std::string, json> regions;
+    for (const json& region : table.at("3166-1"))
+        regions.emplace(region.at("alpha_2").get<std::string>(), region);
+    const auto catalogue =
+        files.size() > 2 ? readCatalogue(files[2]) : std::map<std::string, std::string>();
+
+    for (const json& flag : flags) {
+        const std::string key = "flagname_" + flag.at("name").get<std::string>();
+        if (texts.contains(key))
+            continue;
+        const std::string code = flag.at("code").get<std::string>();
+        const auto region = regions.find(code);
+        if (region == regions.end())
+            throw std::runtime_error("no caption for the flag " + key);
+        // The short name reads best; an older or longer one may be all that is translated.
+        std::string caption;
+        for (const char* name : {"common_name", "name", "official_name"}) {
+            const std::string english = region->second.value(name, std::string());
+            if (english.empty())
+                continue;
+            if (caption.empty())
+                caption = english;
+            if (const auto translated = catalogue.find(english); translated != catalogue.end()) {
+                caption = translated->second;
+                break;
+            }
+        }
+        texts[key] = caption;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::cerr << "Usage: vendaro-languages TEXTS_FOLDER OUTPUT_FILE\n";
+    if (argc != 3 && (argc < 6 || argc > 7 || std::string(argv[3]) != "--flags")) {
+        std::cerr << "Usage: vendaro-languages TEXTS_FOLDER OUTPUT_FILE"
+                     " [--flags FLAGS_JSON ISO_3166_JSON [CATALOGUE_MO]]\n";
         return 2;
     }
     try {
         json texts = readTexts(argv[1]);
         addBoards(texts);
         addHelp(texts);
+        if (argc > 3)
+            addFlags(texts, std::vector<std::string>(argv + 4, argv + argc));
         std::ofstream output(argv[2]);
         if (!(output << texts.dump(1) << std::endl))
             throw std::runtime_error(std::string("cannot write ") + argv[2]);

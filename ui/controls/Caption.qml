@@ -9,10 +9,12 @@ Text {
     property int size: Theme.textBody
 
     visible: !model || model.shown
+    // The family is bound before the text and reads the same source, so that a new text never
+    // meets a family without its letters.
+    font.family: Theme.fontFor(model ? model.text : text)
     text: model ? Texts.inReadingOrder(model.text) : ""
     textFormat: Text.PlainText
     color: Theme.tintOf(model, ink)
-    font.family: Theme.fontFamily
     font.pixelSize: size
     font.bold: true
     fontSizeMode: Text.Fit

@@ -57,6 +57,7 @@ Pressable {
                 anchors.margins: 4
                 anchors.leftMargin: button.icon ? symbol.x + symbol.width + 8 : 10
                 anchors.rightMargin: button.icon ? Theme.gap : 10
+                font.family: Theme.fontFor(button.text)
                 text: button.text
                 size: button.textSize
                 ink: Theme.textOn(button.faceColor)

@@ -28,7 +28,7 @@ Rectangle {
         color: Theme.ink
         selectionColor: Theme.blue
         selectByMouse: true
-        font.family: Theme.fontFamily
+        font.family: Theme.fontFor(text)
         font.pixelSize: Theme.textBody
         verticalAlignment: Text.AlignVCenter
         text: field.model.text

@@ -43,6 +43,7 @@ GameWindow::~GameWindow()
 
 void GameWindow::syncLanguage()
 {
+    shell_.setFontLanguage(engine_.record.lanTagValue);
     if (const Scene* scene = engine_.scene())
         shell_.setLanguage(scene->captionLanguage(engine_.record));
 }

@@ -13,6 +13,9 @@ class Shell : public QObject {
     Q_PROPERTY(QObject* systemOverlay READ systemOverlay CONSTANT)
     STATE(QObject*, scene, Scene, nullptr)
     STATE(int, language, Language, 0)
+    /// The language whose letters the texts are set for. It follows the choice at once, ahead of
+    /// the texts, so that no new text is laid out in a family without its letters.
+    STATE(int, fontLanguage, FontLanguage, 0)
 
 public:
     explicit Shell(Engine& engine) : engine_(engine) {}
