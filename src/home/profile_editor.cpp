@@ -149,7 +149,11 @@ void ProfileEditor::completeAccountLogin(loginuser_type login)
 
 void ProfileEditor::onTextChanged()
 {
-    const QString name = view().EditUsernameInputField.text();
+    TextField& field = view().EditUsernameInputField;
+    const QString name = cleanText(field.text());
+    // What cannot be part of a name is dropped as it is typed.
+    if (name != field.text().trimmed())
+        field.setText(name);
     view().saveButton.setInteractable(!name.isEmpty());
     if (name.isEmpty()) {
         view().InnerChangeNameMsgText.setText("Name cannot be empty.\n please enter your name");
@@ -168,7 +172,7 @@ void ProfileEditor::onSaveUserNameBtnClicked()
 {
     const QString name = settings().getString(USERNAME);
     view().saveButton.setInteractable(false);
-    home().menu.PlayerNameText.setText(shortenName(name));
+    home().menu.PlayerNameText.setText(setUserName(engine(), name));
     instance<Profile>().setPlayerInfoApi({.name = name.toStdString()});
 }
 

@@ -13,6 +13,8 @@
 namespace vendaro::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using protocol::UpdatePlayer;
 
 TEST(PlayerText, CoinsAreCutToThreeDigits)
@@ -25,12 +27,34 @@ TEST(PlayerText, CoinsAreCutToThreeDigits)
         EXPECT_EQ(FormatNumber(amount), text);
 }
 
-TEST(PlayerText, NamesAreShortenedBetweenCharacters)
+TEST(PlayerText, TextsAreShortenedBetweenCharacters)
 {
     for (const QString character : {"a", "😀", "🇧🇷", "कि"}) {
-        EXPECT_EQ(shortenName(character.repeated(11)), character.repeated(11));
-        EXPECT_EQ(shortenName(character.repeated(12)), character.repeated(10) + "..");
+        EXPECT_EQ(shorten(character.repeated(11), 11, 10), character.repeated(11));
+        EXPECT_EQ(shorten(character.repeated(12), 11, 10), character.repeated(10) + "..");
     }
+}
+
+TEST(PlayerText, NamesAndLinesKeepOnlyWhatReadsAsWritten)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"\u202eecila"_s, "ecila"},
+        {u"\u2066Bea\u2069\u200f \u200b"_s, "Bea"},
+        {"Ann\nLee\r\nKim\tJo", "Ann Lee  Kim Jo"},
+        {u"Ann\u2028Lee\u0085Kim"_s, "Ann Lee Kim"},
+        {u"x\u0007\u0000\u007f\ufeff\u00ady"_s, "xy"},
+        {u"x\ue000\U000f0000\u0378\uffff\ufffdy"_s, "xy"},
+        {QString(QChar(0xd83d)) + "x" + QChar(0xde00), "x"},
+    };
+    for (const auto& [given, shown] : cases)
+        EXPECT_EQ(cleanText(given), shown) << given.toStdString();
+
+    // Scripts and emoji that are made with joiners, and flags made with tags, stay whole.
+    for (const QString& kept :
+         {u"क्\u200dष"_s, u"ক\u200cষ"_s, u"👩\u200d👩\u200d👧"_s,
+          u"🏴\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f"_s,
+          u"ゆき 😀 O'Neil; --"_s, u"أحمد"_s})
+        EXPECT_EQ(cleanText(kept), kept);
 }
 
 using Wallet = HomeTest;
@@ -120,7 +144,7 @@ TEST_F(ProfileEditing, OnlyTypingChangesTheStoredNameAndOnlySaveSendsIt)
     visitAsGuest("Alexandria the Great");
     menu().profileButton.press();
     TextField& name = editor().EditUsernameInputField;
-    EXPECT_EQ(name.text(), "Alexandria..");
+    EXPECT_EQ(name.text(), "Alexandria the Great");
     EXPECT_FALSE(editor().saveButton.isUsable());
     name.edit("");
     EXPECT_FALSE(editor().saveButton.isUsable());
@@ -130,8 +154,51 @@ TEST_F(ProfileEditing, OnlyTypingChangesTheStoredNameAndOnlySaveSendsIt)
     EXPECT_EQ(settings.getString(USERNAME), "Bartholomew II");
     EXPECT_TRUE(sent<UpdatePlayer>().empty());
     ASSERT_TRUE(editor().saveButton.press());
-    EXPECT_EQ(menu().PlayerNameText.text(), "Bartholome..");
+    EXPECT_EQ(menu().PlayerNameText.text(), "Bartholomew II");
     EXPECT_EQ(sent<UpdatePlayer>().at(0).name, "Bartholomew II");
+}
+
+TEST_F(ProfileEditing, TheWholeNameStaysAfterAPictureAndGrowsNoFurtherThanTheLimit)
+{
+    visitAsGuest();
+    menu().profileButton.press();
+    TextField& name = editor().EditUsernameInputField;
+    name.edit("Maximilian-Alexander");
+    editor().saveButton.press();
+    editor().avatarButton.press();
+    ASSERT_TRUE(home().EditUserProfileImagePanel.choices[2].press());
+    run(0.2);
+    EXPECT_EQ(name.text(), "Maximilian-Alexander");
+    EXPECT_EQ(menu().PlayerNameText.text(), "Maximilian-Alexander");
+
+    name.edit(name.text() + " von Habsburg");
+    EXPECT_EQ(settings.getString(USERNAME), "Maximilian-Alexander von"); // cut at the limit
+    EXPECT_FALSE(name.edit(name.text() + "!"));
+    EXPECT_EQ(settings.getString(USERNAME), "Maximilian-Alexander von");
+    for (const UpdatePlayer& update : sent<UpdatePlayer>())
+        EXPECT_TRUE(update.name.empty() || update.name == "Maximilian-Alexander");
+
+    // A longer name that came from the server can be edited, but only made shorter.
+    const QString given = QString("Bartholomew-").repeated(4);
+    settings.setString(USERNAME, given);
+    ASSERT_TRUE(editor().closeButton.press());
+    ASSERT_TRUE(menu().profileButton.press());
+    EXPECT_EQ(name.text(), given);
+    EXPECT_FALSE(name.edit(given + "x"));
+    EXPECT_TRUE(name.edit(given.chopped(1)));
+    EXPECT_EQ(settings.getString(USERNAME), given.chopped(1));
+}
+
+TEST_F(ProfileEditing, WhatCannotBePartOfANameIsDroppedAsItIsTyped)
+{
+    visitAsGuest();
+    menu().profileButton.press();
+    TextField& name = editor().EditUsernameInputField;
+    name.edit(u"\u202eecila\n"_s);
+    EXPECT_EQ(name.text(), "ecila");
+    EXPECT_EQ(settings.getString(USERNAME), "ecila");
+    name.edit("\u200e");
+    EXPECT_FALSE(editor().saveButton.isUsable());
 }
 
 TEST_F(ProfileEditing, TheAnswerToAPictureSparesTheNameBeingTyped)
