@@ -4,6 +4,7 @@
 #include "home/player_text.h"
 #include "home/profile_editor.h"
 #include "platform/sprites.h"
+#include "support/test_game.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -259,14 +260,17 @@ TEST_F(ServerProfile, ABadAnswerChangesNothing)
 }
 
 struct PictureLoader : HomeTest {
+    PictureLoader() { config.set("socialGraphUrl", "https://graph.example/"); }
+
     /// The sprite of an image that showed "before" and was then given `value`.
-    QString load(const QString& value)
+    QString load(const QString& value, Image& shown)
     {
-        image.setSprite("before");
-        loadSpriteImageFromUrl(owner, image, value);
+        shown.setSprite("before");
+        loadSpriteImageFromUrl(owner, shown, value);
         run(0.1);
-        return image.sprite();
+        return shown.sprite();
     }
+    QString load(const QString& value) { return load(value, image); }
 
     void servePng(int width)
     {
@@ -277,6 +281,7 @@ struct PictureLoader : HomeTest {
         answers["/p"] = {200, bytes.data().toStdString()};
     }
 
+    std::optional<PictureCache> cache{std::in_place, engine};
     Component owner{engine};
     Image image{Placement{&engine.stage(), "picture"}};
 };
@@ -293,14 +298,55 @@ TEST_F(PictureLoader, ANameStaysInTheSpritesFolderAndIsNeverDownloaded)
 
 TEST_F(PictureLoader, OnlyASmallRasterPictureIsTaken)
 {
-    EXPECT_EQ(load("http://host/p"), "before");
+    EXPECT_EQ(load("https://graph.example/p?1"), "before");
     answers["/p"] = {200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"};
-    EXPECT_EQ(load("http://host/p"), "before");
+    EXPECT_EQ(load("https://graph.example/p?2"), "before");
     servePng(5000);
-    EXPECT_EQ(load("http://host/p"), "before");
+    EXPECT_EQ(load("https://graph.example/p?3"), "before");
     servePng(120);
-    EXPECT_TRUE(load("https://host/p").startsWith("data:image/png;base64,"));
+    EXPECT_TRUE(load("https://graph.example/p?4").startsWith("data:image/png;base64,"));
     EXPECT_GT(http.requests.back().timeoutSeconds, 0);
+}
+
+TEST_F(PictureLoader, ComesOnlyFromThePictureHostAndOnceForEachAddress)
+{
+    servePng(120);
+    for (const char* elsewhere :
+         {"https://other.example/p", "https://graph.example.evil/p", "https://me@graph.example/p",
+          "http://graph.example/p", "https://graph.example:8443/p", "https://graph.example"})
+        EXPECT_EQ(load(elsewhere), "Sprites/userimage") << elsewhere;
+    EXPECT_TRUE(http.requests.empty());
+
+    // However many lines of a chat show one picture, it is downloaded once, and a failure too.
+    Image others[3] = {Image{Placement{&engine.stage(), "a"}},
+                       Image{Placement{&engine.stage(), "b"}},
+                       Image{Placement{&engine.stage(), "c"}}};
+    for (Image& other : others)
+        loadSpriteImageFromUrl(owner, other, "https://GRAPH.example/p");
+    run(0.1);
+    for (Image& other : others)
+        EXPECT_TRUE(other.sprite().startsWith("data:image/png")) << other.path().toStdString();
+    EXPECT_EQ(load("https://graph.example/p"), others[0].sprite());
+    EXPECT_EQ(load("https://graph.example/missing"), "before");
+    EXPECT_EQ(load("https://graph.example/missing"), "before");
+    EXPECT_EQ(http.requests.size(), 2);
+
+    // The next scene asks again.
+    cache.emplace(engine);
+    EXPECT_TRUE(load("https://graph.example/a/../p").startsWith("data:image/png"));
+    EXPECT_EQ(http.requests.size(), 3);
+}
+
+TEST_F(PictureLoader, AGameDownloadsThePicturesOfItsSeats)
+{
+    servePng(120);
+    settings.setString(USERNAME, "Asha");
+    settings.setString(PLAYERIMAGE, "https://graph.example/p");
+    cache.reset();
+    TestGame game(*this, Mode::Computer, 2);
+    run(0.2);
+    EXPECT_TRUE(game.view().seats[seat1].picture.sprite().startsWith("data:image/png"));
+    EXPECT_EQ(http.requests.size(), 1);
 }
 
 } // namespace
