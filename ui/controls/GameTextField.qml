@@ -44,6 +44,8 @@ Rectangle {
             if (text !== field.model.text)
                 text = Qt.binding(() => field.model.text)
         }
+        // Away from the keyboard a long text shows its start.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
         Component.onCompleted: focus = field.model.editing
         onAccepted: field.model.submit()
         onActiveFocusChanged: field.model.reportFocus(activeFocus)

@@ -31,7 +31,8 @@ Rectangle {
         width: parent.width - 96
         height: parent.height
         visible: line.board.lblBankerMessage.shown
-        text: Texts.inReadingOrder(line.naming ? shortName.elidedText + rest.text : line.words)
+        // The name is isolated, so that its ellipsis stays at its end beside words of either way.
+        text: Texts.inReadingOrder(line.naming ? "\u2068" + shortName.elidedText + "\u2069" + rest.text : line.words)
         fontSizeMode: line.naming ? Text.FixedSize : Text.Fit
         elide: Text.ElideRight
     }
@@ -43,7 +44,8 @@ Rectangle {
         font: caption.font
         text: line.name
         elide: Text.ElideRight
-        elideWidth: Math.max(0, caption.width - rest.advanceWidth)
+        // A little to spare, as the parts of a line measured apart come to a hair less than whole.
+        elideWidth: Math.max(0, caption.width - Math.ceil(rest.advanceWidth) - 4)
     }
 
     // Only to be measured: the caption that is seen shrinks to fit.
