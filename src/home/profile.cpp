@@ -39,9 +39,10 @@ void Profile::create()
 {
     ServerApi& api = instance<ServerApi>();
     const auto stored = [this](Key key) { return settings().getString(key).toStdString(); };
+    const std::string name = cleanText(settings().getString(USERNAME)).toStdString();
     ensureFlag();
     api.request(protocol::CreatePlayer{.platform = device().platformName().toStdString(),
-                                       .name = stored(USERNAME),
+                                       .name = name,
                                        .profilePic = stored(PLAYERIMAGE),
                                        .countryFlag = stored(PLAYERCOUNTRYFLAG),
                                        .meta = protocol::encodeMeta(getMetaData(engine())),

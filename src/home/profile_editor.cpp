@@ -129,7 +129,7 @@ void ProfileEditor::completeGuestLogin()
     // One request carries both, so that neither's answer undoes the other.
     protocol::UpdatePlayer changes;
     if (hasUnsavedName())
-        changes.name = settings().getString(USERNAME).toStdString();
+        changes.name = cleanText(settings().getString(USERNAME)).toStdString();
     if (!settings().isSet(ISFIRSTLAUNCH) && getMetaData(engine()) <= 0) {
         setMetaData(engine(), SCOREWITH_GUESTLOGIN);
         changes.meta = settings().getString(METADATA).toStdString();
@@ -170,7 +170,7 @@ void ProfileEditor::onTextValueEnd()
 
 void ProfileEditor::onSaveUserNameBtnClicked()
 {
-    const QString name = settings().getString(USERNAME);
+    const QString name = cleanText(settings().getString(USERNAME));
     view().saveButton.setInteractable(false);
     home().menu.PlayerNameText.setText(setUserName(engine(), name));
     instance<Profile>().setPlayerInfoApi({.name = name.toStdString()});

@@ -234,9 +234,11 @@ TEST_F(ServerProfile, AnUnknownPlayerIsCreatedOnceWithTheWholeBalance)
 {
     answers["/getProfile/"] = answers["/player/"] = protocol::encodeProfile(std::nullopt);
     setMetaData(engine, 700);
+    settings.setString(USERNAME, u"\u202eaeB\n"_s); // as an older version may have stored it
     visit();
     const auto created = sent<protocol::CreatePlayer>();
     ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created[0].name, "aeB");
     EXPECT_EQ(created[0].countryFlag, "India");
     EXPECT_EQ(created[0].profilePic, "userimage");
     EXPECT_EQ(protocol::decodeMeta(created[0].meta), 700);
