@@ -11,6 +11,6 @@ QtObject {
 
     // A line runs the way of its first letter, which is wrong for Arabic after a player's Latin name.
     function inReadingOrder(line) {
-        return /^[^:]{1,12}: ?[\u0600-\u06ff]/.test(line) ? "\u200f" + line : line
+        return /^[^:]+: ?[\u0600-\u06ff]/.test(line) ? "\u200f" + line : line
     }
 }

@@ -78,15 +78,9 @@ void SquarePainter::CheckUtilityPropertyHavingSameOwner(Square square)
 
 void SquarePainter::setMortgaged_bankruptCityLayer()
 {
-    if (isOffering_)
-        return;
-    for (Square square : allSquares) {
-        const vendaro_city& city = board()[square];
-        if (city.isMortgaged() || city.isSoldOut()) {
-            boardView().squares[square].overlay.show();
-            boardView().squares[square].button.setInteractable(city.isMortgaged());
-        }
-    }
+    for (Square square : allSquares)
+        if (board()[square].isMortgaged() || board()[square].isSoldOut())
+            paintLock(square);
 }
 
 void SquarePainter::offer(const std::function<bool(Square)>& isOffered)
@@ -120,9 +114,11 @@ void SquarePainter::paintLock(Square square)
     // The late steps of an earlier action must not unlock a square under an open panel.
     if (isOffering_)
         return;
+    // Outside panels a mortgaged square still shows its card; a square out of play shows nothing.
     SquareView& view = boardView().squares[square];
-    view.overlay.setShown(view.mortgageMark.shown() || board()[square].isSoldOut());
-    view.button.setInteractable(!view.mortgageMark.shown());
+    const bool isSoldOut = board()[square].isSoldOut();
+    view.overlay.setShown(view.mortgageMark.shown() || isSoldOut);
+    view.button.setInteractable(!isSoldOut);
 }
 
 } // namespace vendaro

@@ -26,7 +26,8 @@ public:
     /// The rent of one utility depends on the others, so all three labels are rewritten together.
     void CheckUtilityPropertyHavingSameOwner(Square square);
 
-    /// Darkens mortgaged and sold-out squares. Of these only the mortgaged can then be tapped.
+    /// Darkens mortgaged and sold-out squares. Of these only the mortgaged can then be tapped, as
+    /// everywhere outside panels.
     void setMortgaged_bankruptCityLayer();
 
     /// Locks every square but those that pass the test, and points a hand at each of them.

@@ -92,8 +92,14 @@ bool TextField::edit(const QString& text)
 {
     if (!isUsable())
         return false;
+    // Typing stops at the limit, and a longer text that was put there can only be shortened. What
+    // is pasted into a field with room is cut to fit.
     const std::u32string characters = text.toStdU32String();
-    setText(QString::fromStdU32String(characters.substr(0, limit())));
+    const std::size_t had = this->text().toStdU32String().size();
+    const auto longest = static_cast<std::size_t>(limit());
+    if (characters.size() > std::max(longest, had) && had >= longest)
+        return false;
+    setText(QString::fromStdU32String(characters.substr(0, std::max(longest, had))));
     run(edited_);
     return true;
 }

@@ -137,7 +137,8 @@ class TextField : public Control {
     Q_OBJECT
     STATE(QString, text, Text, {})
     STATE(QString, placeholder, Placeholder, {})
-    /// The most characters that a player can type.
+    /// The most characters that a player can type. A longer text that was set stays, and can only
+    /// be shortened.
     STATE(int, limit, Limit, 200)
     /// Whether it has the keyboard. Clearing this takes the keyboard away.
     STATE(bool, editing, Editing, false)

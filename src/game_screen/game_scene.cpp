@@ -4,6 +4,7 @@
 #include "board/game_conroller.h"
 #include "board/square_painter.h"
 #include "game_screen/ui_manager.h"
+#include "home/picture_loader.h"
 #include "online/chat.h"
 #include "online/game_connectivity.h"
 #include "online/player_details.h"
@@ -20,6 +21,7 @@ struct GameScene::Controllers {
     Engine& engine;
     GameScene& scene;
 
+    PictureCache pictures{engine}; ///< one download of each address for the whole game
     Slot<BoardView> boardView{engine, scene.board};
     Slot<GameView> gameView{engine, scene.screen};
     Slot<TransactionView> transactionView{engine, scene.transactions};

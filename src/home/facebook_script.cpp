@@ -2,6 +2,7 @@
 
 #include "home/daily_bonus_widget.h"
 #include "home/picture_loader.h"
+#include "home/player_text.h"
 #include "home/sign_in_view.h"
 #include "platform/config.h"
 #include "platform/device.h"
@@ -122,8 +123,8 @@ void FacebookScript::graphCallback(const QJsonObject& profile)
         host_.call_ScoreApi_OnFbLogin();
     }
     if (profile.contains("first_name")) {
-        view_.Username.setText(member("first_name"));
-        settings().setString(USERNAME, member("first_name"));
+        view_.Username.setText(setUserName(engine(), member("first_name")));
+        settings().setString(USERNAME, cleanText(member("first_name")));
     }
     for (const auto& [name, caption] :
          {std::pair{"last_name", "lastname= "}, {"gender", "gender= "}, {"email", "email= "}})

@@ -3,6 +3,7 @@
 #include "home/home_extras.h"
 #include "home/initial_scene_ui_manager.h"
 #include "home/leaderboard.h"
+#include "home/picture_loader.h"
 #include "online/online_lobby.h"
 
 namespace vendaro {
@@ -11,6 +12,7 @@ struct HomeScene::Controllers {
     Engine& engine;
     HomeScene& scene;
 
+    PictureCache pictures{engine};
     Slot<HomeView> homeView{engine, scene.home};
 
     InitialScene_UiManagerScript ui{engine};

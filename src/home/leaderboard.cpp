@@ -64,7 +64,8 @@ void Leaderboard::show(const protocol::Leaderboard& ranking)
     }
     if (const auto& own = ranking.own) {
         fill(view_.OwnScoreinLeaderboard, *own, QString::fromStdString(own->rank));
-        view_.OwnScoreinLeaderboard.name.setText(QString::fromStdString(own->name));
+        view_.OwnScoreinLeaderboard.name.setText(
+            setUserName(engine(), QString::fromStdString(own->name)));
     }
 }
 

@@ -3,12 +3,14 @@
 #include "common/resource_manager.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
+#include "platform/config.h"
 #include "platform/http.h"
 #include "platform/settings.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPointer>
+#include <QUrl>
 #include <QVariant>
 
 namespace vendaro {
@@ -18,10 +20,24 @@ constexpr double longestWait = 10;
 constexpr qsizetype mostBytes = 1 << 20;
 constexpr int mostPixelsAcross = 2048;
 constexpr QSize keptSize(256, 256);
+constexpr auto builtInPicture = "Sprites/userimage";
 
 bool isWebAddress(const QString& value)
 {
     return value.startsWith("https://") || value.startsWith("http://");
+}
+
+/// The address in its plain form if it lies on the picture host of the social network, under the
+/// address named in the settings, or else nothing.
+QString onPictureHost(const Config& config, const QString& value)
+{
+    const QUrl host(config.text("socialGraphUrl"));
+    const QUrl address = QUrl(value, QUrl::StrictMode).adjusted(QUrl::NormalizePathSegments);
+    const bool isOnHost = host.isValid() && !host.host().isEmpty() && address.isValid() &&
+                          address.scheme() == host.scheme() && address.userInfo().isEmpty() &&
+                          address.host() == host.host() && address.port() == host.port() &&
+                          address.path().startsWith(host.path());
+    return isOnHost ? address.toString() : QString();
 }
 
 QString avatarSprite(const QString& name)
@@ -66,15 +82,41 @@ void loadSpriteImageFromUrl(Component& owner, Image& image, const QString& value
             value.isEmpty() ? settings.getString(ResourceManager::PLAYERIMAGE) : value));
         return;
     }
+    PictureCache* cache = owner.engine().find<PictureCache>();
+    const QString address = onPictureHost(owner.instance<Config>(), value);
+    if (!cache || address.isEmpty()) {
+        image.setSprite(builtInPicture);
+        return;
+    }
+    cache->fetch(address, owner.guarded([target = QPointer(&image), value](const QString& sprite) {
+        if (target && target->property(wanted) == value)
+            target->setSprite(sprite);
+    }));
+}
 
-    owner.instance<HttpClient>().send(
-        {.url = value, .timeoutSeconds = longestWait, .largestAnswer = mostBytes},
-        owner.guarded([target = QPointer(&image), value](const HttpResponse& response) {
-            const QString sprite = response.succeeded() ? spriteOf(response.body) : QString();
-            if (sprite.isEmpty())
+void PictureCache::fetch(const QString& address, Delivery delivery)
+{
+    const auto [place, isNew] = entries_.try_emplace(address);
+    Entry& entry = place->second;
+    if (entry.sprite) {
+        if (!entry.sprite->isEmpty())
+            delivery(*entry.sprite);
+        return;
+    }
+    entry.waiting.push_back(std::move(delivery));
+    if (!isNew)
+        return;
+
+    instance<HttpClient>().send(
+        {.url = address, .timeoutSeconds = longestWait, .largestAnswer = mostBytes},
+        guarded([this, address](const HttpResponse& response) {
+            Entry& done = entries_[address];
+            done.sprite = response.succeeded() ? spriteOf(response.body) : QString();
+            if (done.sprite->isEmpty())
                 qInfo("A player's picture could not be loaded");
-            else if (target && target->property(wanted) == value)
-                target->setSprite(sprite);
+            for (const Delivery& waiting : std::exchange(done.waiting, {}))
+                if (!done.sprite->isEmpty())
+                    waiting(*done.sprite);
         }));
 }
 

@@ -39,9 +39,10 @@ void Profile::create()
 {
     ServerApi& api = instance<ServerApi>();
     const auto stored = [this](Key key) { return settings().getString(key).toStdString(); };
+    const std::string name = cleanText(settings().getString(USERNAME)).toStdString();
     ensureFlag();
     api.request(protocol::CreatePlayer{.platform = device().platformName().toStdString(),
-                                       .name = stored(USERNAME),
+                                       .name = name,
                                        .profilePic = stored(PLAYERIMAGE),
                                        .countryFlag = stored(PLAYERCOUNTRYFLAG),
                                        .meta = protocol::encodeMeta(getMetaData(engine())),
@@ -74,7 +75,7 @@ void Profile::adopt(const protocol::Profile& profile)
     store(PLAYERIMAGE, profile.profilePic);
     // The answer to a flag or a picture must not wipe out a name that is being typed.
     if (!instance<ProfileEditor>().hasUnsavedName())
-        store(USERNAME, profile.name);
+        settings().setString(USERNAME, cleanText(QString::fromStdString(profile.name)));
     setMetaData(engine(), profile.score);
     setUsername_image();
 }
@@ -90,8 +91,9 @@ void Profile::setUsername_image()
         loadSpriteImageFromUrl(*this, *picture, settings().getString(PLAYERIMAGE));
 
     menu.PlayerNameText.setText(setUserName(engine(), settings().getString(USERNAME)));
+    // The field holds the name itself, since what it shows is what a player edits and saves.
     if (!instance<ProfileEditor>().hasUnsavedName())
-        editor.EditUsernameInputField.setText(menu.PlayerNameText.text());
+        editor.EditUsernameInputField.setText(settings().getString(USERNAME));
     showBalance();
 
     // The mark follows the flag itself, which the server may have changed.

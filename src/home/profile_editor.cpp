@@ -135,7 +135,7 @@ void ProfileEditor::completeGuestLogin()
     // One request carries both, so that neither's answer undoes the other.
     protocol::UpdatePlayer changes;
     if (hasUnsavedName())
-        changes.name = settings().getString(USERNAME).toStdString();
+        changes.name = cleanText(settings().getString(USERNAME)).toStdString();
     if (!settings().isSet(ISFIRSTLAUNCH) && getMetaData(engine()) <= 0) {
         setMetaData(engine(), SCOREWITH_GUESTLOGIN);
         changes.meta = settings().getString(METADATA).toStdString();
@@ -155,7 +155,11 @@ void ProfileEditor::completeAccountLogin(loginuser_type login)
 
 void ProfileEditor::onTextChanged()
 {
-    const QString name = view().EditUsernameInputField.text();
+    TextField& field = view().EditUsernameInputField;
+    const QString name = cleanText(field.text());
+    // What cannot be part of a name is dropped as it is typed.
+    if (name != field.text().trimmed())
+        field.setText(name);
     view().saveButton.setInteractable(!name.isEmpty());
     if (name.isEmpty()) {
         view().InnerChangeNameMsgText.setText(text("name_empty_msg"));
@@ -172,9 +176,9 @@ void ProfileEditor::onTextValueEnd()
 
 void ProfileEditor::onSaveUserNameBtnClicked()
 {
-    const QString name = settings().getString(USERNAME);
+    const QString name = cleanText(settings().getString(USERNAME));
     view().saveButton.setInteractable(false);
-    home().menu.PlayerNameText.setText(shortenName(name));
+    home().menu.PlayerNameText.setText(setUserName(engine(), name));
     instance<Profile>().setPlayerInfoApi({.name = name.toStdString()});
 }
 

@@ -139,8 +139,8 @@ void Chat::OnChatSendBtnClicked(Seat seat)
 {
     TextField& input = view_.conversations[seat].input;
     record().isSendmsgBtnClicked = true;
-    if (!input.text().isEmpty())
-        send(seat, input.text());
+    if (const QString line = cleanText(input.text()); !line.isEmpty())
+        send(seat, line);
     input.setText({});
     close();
 }
@@ -169,8 +169,11 @@ void Chat::send(Seat receiver, const QString& message)
     OnlineGamePlayeScript(engine()).SendMessagetoUser(receiver, message);
 }
 
-void Chat::onReceivedMessage_onlinePlayer(Seat sender, const QString& message)
+void Chat::onReceivedMessage_onlinePlayer(Seat sender, const QString& received)
 {
+    const QString message = cleanText(received);
+    if (message.isEmpty())
+        return;
     displayChatPopUp(sender, record()._Onlineplayers.at(sender.index()), message, false);
 
     Button& bubble = view_.bubbles[sender];

@@ -78,7 +78,7 @@ void Matchmaking::populateCurrentPlayer()
 {
     if (settings().getString(USERNAME).isEmpty())
         setUserName(engine(), {});
-    record().currentPlayer = {.playerName = settings().getString(USERNAME),
+    record().currentPlayer = {.playerName = cleanText(settings().getString(USERNAME)),
                               .profilepic = settings().getString(PLAYERIMAGE),
                               .playerscore = getMetaData(engine()),
                               .playercountryflag = settings().getString(PLAYERCOUNTRYFLAG),

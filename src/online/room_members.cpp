@@ -1,5 +1,7 @@
 #include "online/room_members.h"
 
+#include "home/player_text.h"
+
 #include <algorithm>
 
 namespace vendaro {
@@ -17,7 +19,7 @@ std::vector<Player_C> membersOf(const std::vector<protocol::PlayerDetail>& detai
 Player_C Convert_PlayerStructToClassObj(const protocol::PlayerDetail& player)
 {
     return {.player_Id = QString::fromStdString(player._id),
-            .playerName = QString::fromStdString(player.name),
+            .playerName = cleanText(QString::fromStdString(player.name)),
             .profilepic = QString::fromStdString(player.profilePic),
             .playerscore = player.score,
             .playercountryflag = QString::fromStdString(player.countryFlag),

@@ -4,6 +4,7 @@
 #include "home/player_text.h"
 #include "home/profile_editor.h"
 #include "platform/sprites.h"
+#include "support/test_game.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +13,8 @@
 
 namespace vendaro::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using protocol::UpdatePlayer;
 
@@ -25,12 +28,34 @@ TEST(PlayerText, CoinsAreCutToThreeDigits)
         EXPECT_EQ(FormatNumber(amount), text);
 }
 
-TEST(PlayerText, NamesAreShortenedBetweenCharacters)
+TEST(PlayerText, TextsAreShortenedBetweenCharacters)
 {
     for (const QString character : {"a", "😀", "🇧🇷", "कि"}) {
-        EXPECT_EQ(shortenName(character.repeated(11)), character.repeated(11));
-        EXPECT_EQ(shortenName(character.repeated(12)), character.repeated(10) + "..");
+        EXPECT_EQ(shorten(character.repeated(11), 11, 10), character.repeated(11));
+        EXPECT_EQ(shorten(character.repeated(12), 11, 10), character.repeated(10) + "..");
     }
+}
+
+TEST(PlayerText, NamesAndLinesKeepOnlyWhatReadsAsWritten)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"\u202eecila"_s, "ecila"},
+        {u"\u2066Bea\u2069\u200f \u200b"_s, "Bea"},
+        {"Ann\nLee\r\nKim\tJo", "Ann Lee  Kim Jo"},
+        {u"Ann\u2028Lee\u0085Kim"_s, "Ann Lee Kim"},
+        {u"x\u0007\u0000\u007f\ufeff\u00ady"_s, "xy"},
+        {u"x\ue000\U000f0000\u0378\uffff\ufffdy"_s, "xy"},
+        {QString(QChar(0xd83d)) + "x" + QChar(0xde00), "x"},
+    };
+    for (const auto& [given, shown] : cases)
+        EXPECT_EQ(cleanText(given), shown) << given.toStdString();
+
+    // Scripts and emoji that are made with joiners, and flags made with tags, stay whole.
+    for (const QString& kept :
+         {u"क्\u200dष"_s, u"ক\u200cষ"_s, u"👩\u200d👩\u200d👧"_s,
+          u"🏴\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f"_s,
+          u"ゆき 😀 O'Neil; --"_s, u"أحمد"_s})
+        EXPECT_EQ(cleanText(kept), kept);
 }
 
 using Wallet = HomeTest;
@@ -120,7 +145,7 @@ TEST_F(ProfileEditing, OnlyTypingChangesTheStoredNameAndOnlySaveSendsIt)
     visitAsGuest("Alexandria the Great");
     menu().profileButton.press();
     TextField& name = editor().EditUsernameInputField;
-    EXPECT_EQ(name.text(), "Alexandria..");
+    EXPECT_EQ(name.text(), "Alexandria the Great");
     EXPECT_FALSE(editor().saveButton.isUsable());
     name.edit("");
     EXPECT_FALSE(editor().saveButton.isUsable());
@@ -130,8 +155,51 @@ TEST_F(ProfileEditing, OnlyTypingChangesTheStoredNameAndOnlySaveSendsIt)
     EXPECT_EQ(settings.getString(USERNAME), "Bartholomew II");
     EXPECT_TRUE(sent<UpdatePlayer>().empty());
     ASSERT_TRUE(editor().saveButton.press());
-    EXPECT_EQ(menu().PlayerNameText.text(), "Bartholome..");
+    EXPECT_EQ(menu().PlayerNameText.text(), "Bartholomew II");
     EXPECT_EQ(sent<UpdatePlayer>().at(0).name, "Bartholomew II");
+}
+
+TEST_F(ProfileEditing, TheWholeNameStaysAfterAPictureAndGrowsNoFurtherThanTheLimit)
+{
+    visitAsGuest();
+    menu().profileButton.press();
+    TextField& name = editor().EditUsernameInputField;
+    name.edit("Maximilian-Alexander");
+    editor().saveButton.press();
+    editor().avatarButton.press();
+    ASSERT_TRUE(home().EditUserProfileImagePanel.choices[2].press());
+    run(0.2);
+    EXPECT_EQ(name.text(), "Maximilian-Alexander");
+    EXPECT_EQ(menu().PlayerNameText.text(), "Maximilian-Alexander");
+
+    name.edit(name.text() + " von Habsburg");
+    EXPECT_EQ(settings.getString(USERNAME), "Maximilian-Alexander von"); // cut at the limit
+    EXPECT_FALSE(name.edit(name.text() + "!"));
+    EXPECT_EQ(settings.getString(USERNAME), "Maximilian-Alexander von");
+    for (const UpdatePlayer& update : sent<UpdatePlayer>())
+        EXPECT_TRUE(update.name.empty() || update.name == "Maximilian-Alexander");
+
+    // A longer name that came from the server can be edited, but only made shorter.
+    const QString given = QString("Bartholomew-").repeated(4);
+    settings.setString(USERNAME, given);
+    ASSERT_TRUE(editor().closeButton.press());
+    ASSERT_TRUE(menu().profileButton.press());
+    EXPECT_EQ(name.text(), given);
+    EXPECT_FALSE(name.edit(given + "x"));
+    EXPECT_TRUE(name.edit(given.chopped(1)));
+    EXPECT_EQ(settings.getString(USERNAME), given.chopped(1));
+}
+
+TEST_F(ProfileEditing, WhatCannotBePartOfANameIsDroppedAsItIsTyped)
+{
+    visitAsGuest();
+    menu().profileButton.press();
+    TextField& name = editor().EditUsernameInputField;
+    name.edit(u"\u202eecila\n"_s);
+    EXPECT_EQ(name.text(), "ecila");
+    EXPECT_EQ(settings.getString(USERNAME), "ecila");
+    name.edit("\u200e");
+    EXPECT_FALSE(editor().saveButton.isUsable());
 }
 
 TEST_F(ProfileEditing, TheAnswerToAPictureSparesTheNameBeingTyped)
@@ -166,9 +234,11 @@ TEST_F(ServerProfile, AnUnknownPlayerIsCreatedOnceWithTheWholeBalance)
 {
     answers["/getProfile/"] = answers["/player/"] = protocol::encodeProfile(std::nullopt);
     setMetaData(engine, 700);
+    settings.setString(USERNAME, u"\u202eaeB\n"_s); // as an older version may have stored it
     visit();
     const auto created = sent<protocol::CreatePlayer>();
     ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created[0].name, "aeB");
     EXPECT_EQ(created[0].countryFlag, "India");
     EXPECT_EQ(created[0].profilePic, "userimage");
     EXPECT_EQ(protocol::decodeMeta(created[0].meta), 700);
@@ -192,14 +262,17 @@ TEST_F(ServerProfile, ABadAnswerChangesNothing)
 }
 
 struct PictureLoader : HomeTest {
+    PictureLoader() { config.set("socialGraphUrl", "https://graph.example/"); }
+
     /// The sprite of an image that showed "before" and was then given `value`.
-    QString load(const QString& value)
+    QString load(const QString& value, Image& shown)
     {
-        image.setSprite("before");
-        loadSpriteImageFromUrl(owner, image, value);
+        shown.setSprite("before");
+        loadSpriteImageFromUrl(owner, shown, value);
         run(0.1);
-        return image.sprite();
+        return shown.sprite();
     }
+    QString load(const QString& value) { return load(value, image); }
 
     void servePng(int width)
     {
@@ -210,6 +283,7 @@ struct PictureLoader : HomeTest {
         answers["/p"] = {200, bytes.data().toStdString()};
     }
 
+    std::optional<PictureCache> cache{std::in_place, engine};
     Component owner{engine};
     Image image{Placement{&engine.stage(), "picture"}};
 };
@@ -226,14 +300,55 @@ TEST_F(PictureLoader, ANameStaysInTheSpritesFolderAndIsNeverDownloaded)
 
 TEST_F(PictureLoader, OnlyASmallRasterPictureIsTaken)
 {
-    EXPECT_EQ(load("http://host/p"), "before");
+    EXPECT_EQ(load("https://graph.example/p?1"), "before");
     answers["/p"] = {200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"};
-    EXPECT_EQ(load("http://host/p"), "before");
+    EXPECT_EQ(load("https://graph.example/p?2"), "before");
     servePng(5000);
-    EXPECT_EQ(load("http://host/p"), "before");
+    EXPECT_EQ(load("https://graph.example/p?3"), "before");
     servePng(120);
-    EXPECT_TRUE(load("https://host/p").startsWith("data:image/png;base64,"));
+    EXPECT_TRUE(load("https://graph.example/p?4").startsWith("data:image/png;base64,"));
     EXPECT_GT(http.requests.back().timeoutSeconds, 0);
+}
+
+TEST_F(PictureLoader, ComesOnlyFromThePictureHostAndOnceForEachAddress)
+{
+    servePng(120);
+    for (const char* elsewhere :
+         {"https://other.example/p", "https://graph.example.evil/p", "https://me@graph.example/p",
+          "http://graph.example/p", "https://graph.example:8443/p", "https://graph.example"})
+        EXPECT_EQ(load(elsewhere), "Sprites/userimage") << elsewhere;
+    EXPECT_TRUE(http.requests.empty());
+
+    // However many lines of a chat show one picture, it is downloaded once, and a failure too.
+    Image others[3] = {Image{Placement{&engine.stage(), "a"}},
+                       Image{Placement{&engine.stage(), "b"}},
+                       Image{Placement{&engine.stage(), "c"}}};
+    for (Image& other : others)
+        loadSpriteImageFromUrl(owner, other, "https://GRAPH.example/p");
+    run(0.1);
+    for (Image& other : others)
+        EXPECT_TRUE(other.sprite().startsWith("data:image/png")) << other.path().toStdString();
+    EXPECT_EQ(load("https://graph.example/p"), others[0].sprite());
+    EXPECT_EQ(load("https://graph.example/missing"), "before");
+    EXPECT_EQ(load("https://graph.example/missing"), "before");
+    EXPECT_EQ(http.requests.size(), 2);
+
+    // The next scene asks again.
+    cache.emplace(engine);
+    EXPECT_TRUE(load("https://graph.example/a/../p").startsWith("data:image/png"));
+    EXPECT_EQ(http.requests.size(), 3);
+}
+
+TEST_F(PictureLoader, AGameDownloadsThePicturesOfItsSeats)
+{
+    servePng(120);
+    settings.setString(USERNAME, "Asha");
+    settings.setString(PLAYERIMAGE, "https://graph.example/p");
+    cache.reset();
+    TestGame game(*this, Mode::Computer, 2);
+    run(0.2);
+    EXPECT_TRUE(game.view().seats[seat1].picture.sprite().startsWith("data:image/png"));
+    EXPECT_EQ(http.requests.size(), 1);
 }
 
 } // namespace

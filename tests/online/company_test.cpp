@@ -7,6 +7,7 @@ namespace vendaro::test {
 namespace {
 
 using Company = OnlineFixture;
+using namespace Qt::StringLiterals;
 
 TEST_F(Company, ALineReachesItsConversationAndShowsInABubbleForThreeSeconds)
 {
@@ -36,6 +37,12 @@ TEST_F(Company, ALineReachesItsConversationAndShowsInABubbleForThreeSeconds)
     ASSERT_TRUE(his.phrasePanel.phrases[49].press());
     EXPECT_NEAR(timeUntil([&] { return !his.bubbles[seat1].shown(); }), 2.9, 0.1);
     EXPECT_EQ(conversation.lines[1].line.text(), "Hi-Fi");
+
+    // A line reads as it is written, on one line, on both sides.
+    say(u"\u202eereht\nolleh\u2069"_s);
+    EXPECT_EQ(conversation.lines[2].line.text(), "ereht olleh");
+    EXPECT_EQ(his.conversations[seat1].lines[2].line.text(), "ereht olleh");
+    EXPECT_EQ(his.bubbles[seat1].text(), "ereht olleh");
 }
 
 TEST_F(Company, DetailsAndTheLeaderboardComeFromTheServer)

@@ -115,6 +115,30 @@ TEST_F(SavedGame, ShowsBuildingsMortgagesAndBankruptsAndGoesOnWithADebt)
     EXPECT_FALSE(game.roll(1));
 }
 
+TEST_F(SavedGame, KeepsTheCardOfAMortgagedSquareAndLocksASoldOutOneAfterARepaint)
+{
+    GameRecord saved = sampleGame();
+    saved.ledger.scoreArr[seat2] = 500;
+    plant(Mode::Local, saved);
+    game.resume(Mode::Local);
+    const auto& squares = game.view().squares;
+    const auto expectOneRule = [&] {
+        BuyCardView& card = game.screen().buyPanel;
+        EXPECT_TRUE(squares[4].button.press());
+        EXPECT_TRUE(card.shown() && card.cancelButton.shown());
+        EXPECT_TRUE(card.cancelButton.press());
+        EXPECT_FALSE(squares[8].button.press());
+        EXPECT_TRUE(squares[4].overlay.shown() && squares[8].overlay.shown());
+    };
+    expectOneRule();
+
+    // Closing a panel repaints every square's lock.
+    game.landOn(TaxableProperties::START);
+    ASSERT_TRUE(game.pressWhenReady(game.panels().actionBar.mortgage.button));
+    ASSERT_TRUE(game.panels().mortgageOuterPanel.cancelButton.press());
+    expectOneRule();
+}
+
 TEST_F(SavedGame, LetsAComputerInDebtPayItByItself)
 {
     GameRecord saved = sampleGame();

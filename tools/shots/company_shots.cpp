@@ -64,11 +64,43 @@ void leaderboard(Studio& studio)
     studio.shoot("company-leaderboard", scene.LeaderBoardPanel.OwnScoreinLeaderboard);
 }
 
+/// Names of 20 and 44 characters wherever a name is shown.
+void longNames(Studio& studio)
+{
+    const char* longer = "Maximilian-Alexander von Habsburg-Lothringen";
+    const char* shorter = "Maximilian-Alexander";
+    OnlineTable table;
+    table.server().profiles().create({.deviceId = "first"}, "linux", {shorter, "usr4", "Japan"},
+                                     900000);
+    table.adopt(studio.device, longer);
+    TestDevice& other = table.addDevice(shorter, 2);
+    table.run(0.5);
+    HomeScene& home = homeScene(studio.device);
+    studio.click(home.home.menu.leaderboardButton);
+    studio.shoot("company-names-leaderboard", home.LeaderBoardPanel.OwnScoreinLeaderboard);
+    studio.click(home.LeaderBoardPanel.closeButton);
+    studio.click(home.home.menu.profileButton);
+    studio.shoot("company-names-profile", home.home.EditUserProfilePanel);
+    studio.click(home.home.EditUserProfilePanel.closeButton);
+
+    table.startPrivateGame(studio.device, other);
+    GameScene& mine = TestGame(studio.device).scene();
+    GameScene& theirs = TestGame(other).scene();
+    studio.shoot("company-names-game", mine.board.seats[seat2]);
+    theirs.board.seats[seat1].chatButton.press();
+    theirs.company.conversations[seat1].input.edit("Shall we trade?");
+    theirs.company.conversations[seat1].sendButton.press();
+    table.run(0.2);
+    studio.click(mine.company.bubbles[seat2]);
+    studio.shoot("company-names-chat", mine.company.conversations[seat2]);
+}
+
 } // namespace
 
 Scenarios companyScenarios()
 {
-    return {{"company-chat", chat}, {"company-leaderboard", leaderboard}};
+    return {
+        {"company-chat", chat}, {"company-leaderboard", leaderboard}, {"company-names", longNames}};
 }
 
 } // namespace vendaro::shots

@@ -7,6 +7,10 @@ Rectangle {
 
     required property var model
     property alias input: input
+    // Characters, not UTF-16 units, as the limit counts them.
+    readonly property int length: Array.from(model.text).length
+    // Near the limit the field counts what is left, and at the limit typing stops.
+    readonly property bool counting: length > model.limit * 0.75
 
     implicitWidth: 400
     implicitHeight: 72
@@ -16,14 +20,14 @@ Rectangle {
     radius: Theme.radius
     color: Theme.white
     border.width: 3
-    border.color: input.activeFocus ? Theme.blue : Theme.cardInset
+    border.color: length >= model.limit ? Theme.red : input.activeFocus ? Theme.blue : Theme.cardInset
 
     TextInput {
         id: input
 
         anchors.fill: parent
         anchors.leftMargin: Theme.gap
-        anchors.rightMargin: Theme.gap
+        anchors.rightMargin: field.counting ? count.width + 2 * Theme.gap : Theme.gap
         clip: true
         color: Theme.ink
         selectionColor: Theme.blue
@@ -40,6 +44,8 @@ Rectangle {
             if (text !== field.model.text)
                 text = Qt.binding(() => field.model.text)
         }
+        // Away from the keyboard a long text shows its start.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
         Component.onCompleted: focus = field.model.editing
         onAccepted: field.model.submit()
         onActiveFocusChanged: field.model.reportFocus(activeFocus)
@@ -48,6 +54,18 @@ Rectangle {
     Connections {
         target: field.model
         function onEditingChanged() { input.focus = field.model.editing }
+    }
+
+    Caption {
+        id: count
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        visible: field.counting
+        text: field.length + "/" + field.model.limit
+        size: Theme.textSmall
+        ink: field.length >= field.model.limit ? Theme.red : Theme.inkSoft
     }
 
     Caption {

@@ -10,6 +10,8 @@ Item {
     // An icon before the title.
     property string emblem
     property var closeButton: null
+    // A player's name: it keeps the title's size and ends in an ellipsis where it does not fit.
+    property bool titleIsName: false
     property int padding: Theme.padding
     property alias spacing: column.spacing
     readonly property real contentWidth: width - 2 * padding
@@ -77,6 +79,9 @@ Item {
                 anchors.rightMargin: anchors.leftMargin
                 text: sheet.title
                 size: Theme.textTitle
+                fontSizeMode: sheet.titleIsName ? Text.FixedSize : Text.Fit
+                wrapMode: Text.NoWrap
+                elide: sheet.titleIsName ? Text.ElideRight : Text.ElideNone
                 ink: Theme.textOn(sheet.accent)
             }
 

@@ -64,7 +64,7 @@ Item {
         }
     }
 
-    Caption { y: 146; width: parent.width; height: 40; model: seat.view.name; opacity: seat.searching ? 0.7 : 1 }
+    NameText { y: 146; width: parent.width; height: 40; model: seat.view.name; opacity: seat.searching ? 0.7 : 1 }
 
     Rectangle {
         id: fee

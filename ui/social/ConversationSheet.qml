@@ -9,6 +9,7 @@ Sheet {
 
     width: 640
     title: view.title.text
+    titleIsName: true
     closeButton: view.closeButton
 
     ListView {

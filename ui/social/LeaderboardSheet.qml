@@ -35,7 +35,7 @@ Sheet {
                     Caption { anchors.fill: parent; visible: place.index > 0; text: place.modelData.rank.text; size: Theme.textLarge; ink: Theme.purple }
                 }
                 FlaggedAvatar { anchors.horizontalCenter: parent.horizontalCenter; width: 112; color: place.index === 0 ? Theme.gold : Theme.white; view: place.modelData }
-                Caption { x: 4; width: place.width - 8; height: 44; model: place.modelData.name; size: 23; ink: Theme.ink }
+                NameText { x: 4; width: place.width - 8; height: 44; model: place.modelData.name; size: 23; ink: Theme.ink }
                 Caption { x: 4; width: place.width - 8; height: 28; model: place.modelData.score; size: 22; ink: Theme.inkSoft }
             }
         }

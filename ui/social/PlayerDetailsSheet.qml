@@ -9,6 +9,7 @@ Sheet {
 
     width: 520
     title: view.name.text
+    titleIsName: true
     closeButton: view.closeButton
 
     Item {

@@ -76,12 +76,11 @@ Item {
         width: seat.wide ? 240 : seat.view.chatButton.shown ? 112 : 160
         opacity: seat.bankrupt ? 0.5 : 1
 
-        Caption {
+        NameText {
             width: parent.width
             height: 30
             model: seat.view.name
             size: 22
-            fontSizeMode: Text.HorizontalFit
             ink: Theme.mist
             horizontalAlignment: Text.AlignLeft
         }

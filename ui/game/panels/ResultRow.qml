@@ -20,7 +20,7 @@ Rectangle {
         anchors.right: money.left
         anchors.verticalCenter: parent.verticalCenter
 
-        Caption { width: parent.width; height: 40; model: row.view.name; size: 28; ink: Theme.ink; horizontalAlignment: Text.AlignLeft }
+        NameText { width: parent.width; height: 40; model: row.view.name; size: 28; ink: Theme.ink; horizontalAlignment: Text.AlignLeft }
         Caption { model: row.view.result; size: 18; ink: Theme.inkSoft }
     }
 

@@ -17,7 +17,7 @@ Pressable {
     Picture { x: 58; y: 58; width: 40; model: badge.view.countryFlagonUserprofile }
     Picture { anchors.right: parent.right; anchors.rightMargin: 24; anchors.verticalCenter: parent.verticalCenter; width: 28; opacity: 0.6; sprite: "Sprites/icons/edit" }
 
-    Caption { x: 108; y: 10; width: 172; height: 34; model: badge.view.PlayerNameText; size: 24; ink: Theme.mist; horizontalAlignment: Text.AlignLeft }
+    NameText { x: 108; y: 10; width: 172; height: 34; model: badge.view.PlayerNameText; size: 24; ink: Theme.mist; horizontalAlignment: Text.AlignLeft }
 
     Row {
         x: 108
