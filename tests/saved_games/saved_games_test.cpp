@@ -1,5 +1,6 @@
 #include "board/game_conroller.h"
 #include "game_screen/ui_manager.h"
+#include "rules/movement.h"
 #include "saved_games/save_file.h"
 #include "saved_games/store/data_service.h"
 #include "support/sample_game.h"
@@ -143,6 +144,82 @@ TEST_F(SavedGame, ChargesAComputerForThePurchaseThatIsBeingShown)
     game.resume(Mode::Computer);
     EXPECT_EQ(game.board()[4].owner, seat2);
     EXPECT_EQ(game.money(seat2), GAME_ENTRY_SCORE - game.board()[4].price);
+}
+
+TEST_F(SavedGame, LeftAfterARollGoesOnWithThatRollsLandingAndNoOther)
+{
+    // Seat 1 rolls 6 from square 24, passes START and owes seat 2 the rent of square 4.
+    struct Moment {
+        const char* when;
+        double seconds; ///< after the press of the die
+        bool isRollToCome;
+    };
+    const Moment moments[] = {
+        {"while the die spins", 0.3, true}, {"before the token passes START", 0.55, false},
+        {"before the landing", 1.5, false}, {"after the rent", 3, false},
+        {"with Done shown", 6, false},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        TestGame(device, Mode::Local, 2);
+        game.give(seat2, {4});
+        const int rent = game.board()[4].rent;
+        game.place(seat1, 24);
+        ASSERT_TRUE(game.roll(6));
+        device.run(moment.seconds);
+        const int presses = device.instance<GameConroller>().diceclickCount;
+        ASSERT_TRUE(leave());
+
+        game.resume(Mode::Local);
+        Button& die = game.view().seats[seat1].die.diceBtn;
+        EXPECT_EQ(die.isUsable(), moment.isRollToCome);
+        if (moment.isRollToCome) {
+            ASSERT_TRUE(game.roll(6));
+        }
+        ASSERT_TRUE(device.runUntil([&] {
+            EXPECT_FALSE(die.isUsable());
+            return game.screen().doneButton.isUsable();
+        }));
+        EXPECT_EQ(game.squareOf(seat1), 4);
+        EXPECT_EQ(game.money(seat1), GAME_ENTRY_SCORE + rules::startBonus - rent);
+        EXPECT_EQ(game.money(seat2), GAME_ENTRY_SCORE + rent);
+        EXPECT_EQ(device.instance<GameConroller>().diceclickCount,
+                  presses + (moment.isRollToCome ? 1 : 0));
+        ASSERT_TRUE(game.screen().doneButton.press());
+        EXPECT_EQ(game.onTurn(), seat2);
+    }
+}
+
+TEST_F(SavedGame, LeftUnderTheBuyCardOffersTheCityAgain)
+{
+    TestGame(device, Mode::Local, 2);
+    game.landOn(7);
+    ASSERT_TRUE(game.screen().buyPanel.buyButton.isUsable());
+    ASSERT_TRUE(leave());
+
+    game.resume(Mode::Local);
+    EXPECT_FALSE(game.view().seats[seat1].die.diceBtn.isUsable());
+    ASSERT_TRUE(game.pressWhenReady(game.screen().buyPanel.buyButton, 3));
+    EXPECT_EQ(game.board()[7].owner, seat1);
+    EXPECT_EQ(game.money(seat1), GAME_ENTRY_SCORE - game.board()[7].price);
+}
+
+TEST_F(SavedGame, LeftDuringAComputersWalkLetsItLandWithoutRollingAgain)
+{
+    TestGame(device, Mode::Computer, 2);
+    game.give(seat1, {1});
+    game.landOn(TaxableProperties::START);
+    game.aimAt(seat2, 1, 3);
+    ASSERT_TRUE(game.pressWhenReady(game.screen().doneButton));
+    device.run(0.7);
+    const int presses = device.instance<GameConroller>().diceclickCount;
+    ASSERT_TRUE(leave());
+
+    game.resume(Mode::Computer);
+    ASSERT_TRUE(device.runUntil([&] { return game.onTurn() == seat1; }));
+    EXPECT_EQ(device.instance<GameConroller>().diceclickCount, presses);
+    EXPECT_EQ(game.squareOf(seat2), 1);
+    EXPECT_EQ(game.money(seat2), GAME_ENTRY_SCORE + rules::startBonus - game.board()[1].rent);
 }
 
 TEST_F(SavedGame, ThatFailsIsReportedAndStoresNothingUntilASecondYesLeaves)

@@ -86,9 +86,10 @@ private:
                 "the lists of the resumed game do not fit its board");
 
         // A computer takes its first debt step at once. That, and the money, is for the referee.
+        // Where the tokens are bound is for the referee, which knows the rolls.
         const Position found = position();
-        require(found.players == left.players && found.looks == left.looks &&
-                    (found.board == left.board || isComputersDebt),
+        require(withoutSquares(found.players) == withoutSquares(left.players) &&
+                    found.looks == left.looks && (found.board == left.board || isComputersDebt),
                 "the resumed game is not the one that was left");
         referee_.noteResumption();
     }
@@ -113,6 +114,13 @@ private:
         return device_.settings.isSet(mode_ == test::Mode::Local
                                           ? ResourceManager::ISLOCALGAMESAVED
                                           : ResourceManager::ISCOMPUTERGAMESAVED);
+    }
+
+    static PerSeat<vendaro_player> withoutSquares(PerSeat<vendaro_player> players)
+    {
+        for (vendaro_player& player : players)
+            player.Token.currentPosition = TaxableProperties::START;
+        return players;
     }
 
     Position position() const
