@@ -72,11 +72,14 @@ void ExitConfirmation::onExit_YesBtnClicked()
 void ExitConfirmation::leaveOfflineGame()
 {
     // The first failure keeps the player in the game. After it, Yes leaves whether saved or not.
-    if (instance<SavedGames>().saveGameData()) {
+    const SaveOutcome outcome = instance<SavedGames>().saveGameData();
+    if (outcome == SaveOutcome::Saved) {
         settings().setInt(ResourceManager::ISGAMESAVED, 1);
     } else if (!std::exchange(hasSaveFailed_, true)) {
         onExit_NoBtnClicked();
-        instance<Messages>().displayErrorMsgtoUSer(text("save_failed_lbl"), false);
+        instance<Messages>().displayErrorMsgtoUSer(
+            text(outcome == SaveOutcome::Failed ? "save_failed_lbl" : "save_failed_damaged_lbl"),
+            false);
         return;
     }
     screen().ExitPanel.waiting.show();

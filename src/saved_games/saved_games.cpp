@@ -44,18 +44,25 @@ constexpr ModeKeys localKeys{gamemode::LOCAL_MODE,
 
 } // namespace
 
-bool SavedGames::saveGameData()
+SaveOutcome SavedGames::saveGameData()
 {
     const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
     const ModeKeys& otherKeys = record().isVirtualPlayer ? localKeys : computerKeys;
     const bool isOnlyGame = !instance<uiManager>().isResumed() && !settings().isSet(ISGAMESAVED) &&
                             !settings().isSet(otherKeys.isSaved);
     try {
-        SaveFile(device(), config())
-            .write(keys.mode, capture(), isOnlyGame ? OtherRows::Drop : OtherRows::Keep);
+        if (SaveFile(device(), config())
+                .write(keys.mode, capture(), isOnlyGame ? OtherRows::Drop : OtherRows::Keep))
+            settings().setInt(otherKeys.isSaved, 0); // it was in the damaged file
+    } catch (const DamagedFileError& error) {
+        qWarning() << "The game was not saved, and the saved games are damaged:" << error.what();
+        settings().setInt(keys.isSaved, 0);
+        settings().setInt(otherKeys.isSaved, 0);
+        settings().flush();
+        return SaveOutcome::FailedOnDamagedFile;
     } catch (const StoreError& error) {
         qWarning() << "The game was not saved:" << error.what();
-        return false;
+        return SaveOutcome::Failed;
     }
 
     // Only now, so that the settings never speak of rows that are not there.
@@ -67,7 +74,7 @@ bool SavedGames::saveGameData()
     settings().setInt(keys.dieThrown, turns.diceSideThrown);
     settings().setInt(keys.landingSettled, turns.diceSideThrown != 0 && turns.isLandingSettled);
     settings().setInt(keys.isSaved, 1);
-    return settings().flush();
+    return settings().flush() ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 GameRecord SavedGames::capture() const
@@ -102,7 +109,9 @@ bool SavedGames::getGameData()
             dieThrown < 0 || dieThrown > rules::dieFaces)
             throw StoreError("the stored settings describe another game");
     } catch (const StoreError& error) {
-        qWarning() << "The saved game was not restored:" << error.what();
+        qWarning() << "The saved game was not restored, and is given up:" << error.what();
+        settings().setInt(keys.isSaved, 0);
+        settings().flush();
         return false;
     }
 

@@ -1,11 +1,13 @@
 #include "board/game_conroller.h"
 #include "game_screen/ui_manager.h"
+#include "platform/language_manager.h"
 #include "rules/movement.h"
 #include "saved_games/save_file.h"
 #include "saved_games/store/data_service.h"
 #include "support/sample_game.h"
 #include "support/test_game.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -32,8 +34,9 @@ struct SavedGame : testing::Test {
     {
         TestGame(device, mode, record.players.size());
         ASSERT_TRUE(leave());
-        file.write(mode == Mode::Local ? gamemode::LOCAL_MODE : gamemode::VS_COMPUTER_MODE, record,
-                   OtherRows::Keep);
+        ASSERT_FALSE(
+            file.write(mode == Mode::Local ? gamemode::LOCAL_MODE : gamemode::VS_COMPUTER_MODE,
+                       record, OtherRows::Keep));
     }
 
     QByteArray fileContent() const
@@ -264,6 +267,7 @@ TEST_F(SavedGame, ThatIsMissingOrDamagedGivesAMessageAndLeadsHome)
         EXPECT_TRUE(
             device.runUntil([&] { return device.engine.isActiveScene(SceneId::InitialScene); }));
         EXPECT_EQ(fileContent(), before);
+        EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED)); // so it is offered no more
     }
 }
 
@@ -277,6 +281,34 @@ TEST_F(SavedGame, TakesThePlaceOfAFileThatIsNoDatabase)
     game.resume(Mode::Local);
     EXPECT_EQ(game.money(seat2), 5);
     EXPECT_TRUE(QFile::exists(file.path() + ".damaged"));
+}
+
+TEST_F(SavedGame, InADamagedFileGivesWayToTheNextGameWhateverTheFlagsSay)
+{
+    plant(Mode::Computer, sampleGame());
+    overwriteFile(fileContent().left(5000));
+    TestGame(device, Mode::Local, 2);
+    game.setMoney(seat2, 5);
+    ASSERT_TRUE(leave());
+
+    EXPECT_TRUE(QFile::exists(file.path() + ".damaged"));
+    EXPECT_FALSE(device.settings.isSet(ISCOMPUTERGAMESAVED));
+    game.resume(Mode::Local);
+    EXPECT_EQ(game.money(seat2), 5);
+}
+
+TEST_F(SavedGame, InADamagedFileThatCannotBeMovedAsideIsReportedAsLost)
+{
+    plant(Mode::Computer, sampleGame());
+    overwriteFile(fileContent().left(5000));
+    ASSERT_TRUE(QDir().mkpath(file.path() + ".damaged/in the way"));
+    TestGame(device, Mode::Local, 2);
+
+    EXPECT_FALSE(leave());
+    EXPECT_EQ(game.screen().messagePanel.body.text(),
+              LanguageManager().getLanguageCode(0, "save_failed_damaged_lbl"));
+    EXPECT_FALSE(device.settings.isSet(ISCOMPUTERGAMESAVED));
+    EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED));
 }
 
 } // namespace
