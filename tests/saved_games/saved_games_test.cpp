@@ -1,4 +1,5 @@
 #include "board/game_conroller.h"
+#include "game_screen/game_over.h"
 #include "game_screen/ui_manager.h"
 #include "platform/language_manager.h"
 #include "rules/movement.h"
@@ -309,6 +310,25 @@ TEST_F(SavedGame, InADamagedFileThatCannotBeMovedAsideIsReportedAsLost)
               LanguageManager().getLanguageCode(0, "save_failed_damaged_lbl"));
     EXPECT_FALSE(device.settings.isSet(ISCOMPUTERGAMESAVED));
     EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED));
+}
+
+TEST_F(SavedGame, IsKeptWhenTheApplicationIsEndedUnlessItIsOver)
+{
+    TestGame(device, Mode::Local, 2);
+    game.landOn(7);
+    device.engine.endRun();
+    EXPECT_TRUE(device.settings.isSet(ISGAMESAVED));
+
+    TestDevice restarted(
+        {.settings = device.settings.values(), .dataFolder = device.device.folder});
+    TestGame resumed(restarted);
+    resumed.resume(Mode::Local);
+    EXPECT_EQ(resumed.squareOf(seat1), 7);
+    EXPECT_TRUE(resumed.pressWhenReady(resumed.screen().buyPanel.buyButton, 3));
+
+    restarted.instance<GameOver>().renderWinnerLayout(seat1);
+    restarted.engine.endRun();
+    EXPECT_FALSE(restarted.settings.isSet(ISLOCALGAMESAVED));
 }
 
 } // namespace
