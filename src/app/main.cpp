@@ -84,8 +84,11 @@ int main(int argc, char* argv[])
     GameWindow window(engine);
     const FrameClock clock(window);
 
-    // However the program is ended, an offline game is saved first, as leaving it would.
-    const QuitSignals quitSignals([] { QCoreApplication::quit(); });
+    // However the program is ended, an offline game is saved first, as leaving it would. A signal
+    // ends the loop at once: quit() would first ask the window, which asks the player.
+    const QuitSignals quitSignals([] { QCoreApplication::exit(); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [&engine] { engine.endRun(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [&engine] { engine.endRun(); });
     return QGuiApplication::exec();
 }

@@ -74,6 +74,7 @@ SaveOutcome SavedGames::saveGameData()
     settings().setInt(keys.dieThrown, turns.diceSideThrown);
     settings().setInt(keys.landingSettled, turns.diceSideThrown != 0 && turns.isLandingSettled);
     settings().setInt(keys.isSaved, 1);
+    hasSaved_ = true;
     return settings().flush() ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 

@@ -22,6 +22,9 @@ public:
     /// game of the other mode that it held is then offered no more.
     [[nodiscard]] SaveOutcome saveGameData();
 
+    /// Whether this game has been saved since it was started or resumed.
+    bool hasSaved() const { return hasSaved_; }
+
     /// Puts the saved game of the stored mode on the screen. When it is missing or damaged the
     /// result is false, neither the screen nor the file has changed, and it is offered no more.
     [[nodiscard]] bool getGameData();
@@ -32,6 +35,7 @@ private:
     void restoreBoard(const GameRecord& game, int boardIndex);
     void setResumedGameLayout(gamemode mode, int playerSize);
 
+    bool hasSaved_ = false;
     Slot<SavedGames> slot_{engine(), *this};
 };
 

@@ -326,9 +326,10 @@ TEST_F(SavedGame, IsKeptWhenTheApplicationIsEndedUnlessItIsOver)
     EXPECT_EQ(resumed.squareOf(seat1), 7);
     EXPECT_TRUE(resumed.pressWhenReady(resumed.screen().buyPanel.buyButton, 3));
 
-    restarted.instance<GameOver>().renderWinnerLayout(seat1);
-    restarted.engine.endRun();
-    EXPECT_FALSE(restarted.settings.isSet(ISLOCALGAMESAVED));
+    // Had the program gone on after the save, the end of the game would leave nothing to resume.
+    device.instance<GameOver>().renderWinnerLayout(seat1);
+    device.engine.endRun();
+    EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED));
 }
 
 } // namespace
