@@ -33,14 +33,21 @@ struct ModeKeys {
 };
 
 constexpr ModeKeys computerKeys{
-    gamemode::VS_COMPUTER_MODE, ISCOMPUTERGAMESAVED,     "saved_game_player_size_vs_com",
-    "saved_game_board_vs_com",  "saved_game_die_vs_com", "saved_game_landing_settled_vs_com"};
-constexpr ModeKeys localKeys{gamemode::LOCAL_MODE,
-                             ISLOCALGAMESAVED,
-                             "saved_game_player_size_local_mode",
-                             "saved_game_board_local_mode",
-                             "saved_game_die_local_mode",
-                             "saved_game_landing_settled_local_mode"};
+    .mode = gamemode::VS_COMPUTER_MODE,
+    .isSaved = ISCOMPUTERGAMESAVED,
+    .seatCount = "saved_game_player_size_vs_com",
+    .boardIndex = "saved_game_board_vs_com",
+    .dieThrown = "saved_game_die_vs_com",
+    .landingSettled = "saved_game_landing_settled_vs_com",
+};
+constexpr ModeKeys localKeys{
+    .mode = gamemode::LOCAL_MODE,
+    .isSaved = ISLOCALGAMESAVED,
+    .seatCount = "saved_game_player_size_local_mode",
+    .boardIndex = "saved_game_board_local_mode",
+    .dieThrown = "saved_game_die_local_mode",
+    .landingSettled = "saved_game_landing_settled_local_mode",
+};
 
 } // namespace
 

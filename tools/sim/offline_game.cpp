@@ -85,8 +85,8 @@ private:
         require(!rules::findInconsistency(game_.board(), game_.ledger()),
                 "the lists of the resumed game do not fit its board");
 
-        // A computer takes its first debt step at once. That, and the money, is for the referee.
-        // Where the tokens are bound is for the referee, which knows the rolls.
+        // A computer takes its first debt step at once. That, the money and the squares that the
+        // tokens are bound for are for the referee, which knows the rolls.
         const Position found = position();
         require(withoutSquares(found.players) == withoutSquares(left.players) &&
                     found.looks == left.looks && (found.board == left.board || isComputersDebt),
