@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "platform/config.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/quit_signals.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -82,5 +83,12 @@ int main(int argc, char* argv[])
 
     GameWindow window(engine);
     const FrameClock clock(window);
+
+    // However the program is ended, an offline game is saved first, as leaving it would. A signal
+    // ends the loop at once: quit() would first ask the window, which asks the player.
+    const QuitSignals quitSignals([] { QCoreApplication::exit(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&engine] { engine.endRun(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [&engine] { engine.endRun(); });
     return QGuiApplication::exec();
 }

@@ -18,6 +18,12 @@ void FollowThePath::walkTo(Square destination)
     moveAllowed_ = true;
 }
 
+bool FollowThePath::isStartAhead() const
+{
+    // The index is 0 only in the frame that has paid for leaving the last square.
+    return moveAllowed_ && wayPointIndex_ != 0 && destination_ < wayPointIndex_;
+}
+
 FollowThePath::Progress FollowThePath::MoveToken(double seconds)
 {
     constexpr double speed = 5 * geometry::pixelsPerUnit;

@@ -32,6 +32,12 @@ public:
     /// The square that the token stands on, or that its present walk began on.
     Square startWayPoint() const { return startWayPoint_; }
 
+    /// Where the present walk ends, or the square the token stands on.
+    Square destination() const { return moveAllowed_ ? destination_ : startWayPoint_; }
+
+    /// Whether the present walk is still to leave the last square for START.
+    bool isStartAhead() const;
+
 private:
     Image* token_;
     Square startWayPoint_ = TaxableProperties::START;

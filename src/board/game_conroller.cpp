@@ -9,6 +9,7 @@
 #include "game_screen/auction.h"
 #include "game_screen/board_dimming.h"
 #include "game_screen/buy_cards.h"
+#include "game_screen/done_step.h"
 #include "game_screen/game_view.h"
 #include "game_screen/money_animation.h"
 #include "game_screen/owner_markers.h"
@@ -50,13 +51,19 @@ void GameConroller::start()
         return;
     }
 
-    SetDiceActiveEnable(currentTurnIndex);
-    if (balance(currentTurnIndex) >= 0)
+    const Seat seat = currentTurnIndex;
+    if (balance(seat) < 0) {
+        SetDiceActiveEnable(seat); // puts every die away
+        if (isComputer(seat))
+            instance<ActionBar>().BottomLayoutLayoutVisibility(); // starts its debt steps
+        else
+            instance<DebtFlow>().DisplayInsufficientLayoutWhenPlayerHasProprty_House();
+    } else if (diceSideThrown != 0) {
+        resumeAfterRoll(seat);
+    } else {
+        SetDiceActiveEnable(seat);
         setarrowdisable_exceptcurrentplayer();
-    else if (isComputer(currentTurnIndex))
-        instance<ActionBar>().BottomLayoutLayoutVisibility(); // starts its debt steps
-    else
-        instance<DebtFlow>().DisplayInsufficientLayoutWhenPlayerHasProprty_House();
+    }
 }
 
 void GameConroller::PassTurn()
@@ -66,6 +73,7 @@ void GameConroller::PassTurn()
     instance<BoardDimming>().disableBuildAnim();
     instance<ActionBar>().setActionPanelDisable();
     diceSideThrown = 0;
+    isLandingSettled = false;
     currentTurnIndex = checkForPlayerStatus(currentTurnIndex);
 
     playSound(Sound::TurnChange, 0.1);
@@ -105,6 +113,24 @@ void GameConroller::SetDiceActiveEnable(Seat seat)
     dice.present(seat, true);
     if (isComputer(seat))
         dice.DiceBtnClicked(seat);
+}
+
+void GameConroller::resumeAfterRoll(Seat seat)
+{
+    // The roll of this turn was made before the game was left: its die shows what it threw.
+    constexpr double doneStepDelay = 1;
+
+    announceTurn();
+    for (Seat other : seats())
+        parts_->dice.putAway(other);
+    parts_->dice.showThrown(seat, diceSideThrown);
+    for (SeatView& view : boardView().seats.all())
+        view.turnArrow.hide();
+
+    if (isLandingSettled)
+        instance<DoneStep>().renderDoneLayout(doneStepDelay);
+    else
+        parts_->walk.handOverLanding(seat);
 }
 
 void GameConroller::setarrowdisable_exceptcurrentplayer()

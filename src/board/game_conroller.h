@@ -35,7 +35,8 @@ public:
     void setBankPopUpactive(const QString& message, bool isWait);
 
     Seat currentTurnIndex;
-    int diceSideThrown = 0; ///< 1 to 6 from the roll on, 0 between turns
+    int diceSideThrown = 0;        ///< 1 to 6 from the roll on, 0 between turns
+    bool isLandingSettled = false; ///< the Done step has been asked for in this turn
     int diceclickCount = 0;
     bool isCurrentturnPlayer = true; ///< this device resolves the landing of the seat on turn
 
@@ -44,6 +45,7 @@ private:
 
     void start() override;
     void SetDiceActiveEnable(Seat seat);
+    void resumeAfterRoll(Seat seat);
     void setarrowdisable_exceptcurrentplayer();
 
     int turnSerial_ = 0;

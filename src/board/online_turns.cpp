@@ -51,6 +51,7 @@ void OnlineTurns::setNextPlayerTurn_onLine(Seat next, const QString& nextPlayerI
     screen().bankruptButton.hide();
 
     turns.diceSideThrown = 0;
+    turns.isLandingSettled = false;
     issetLayout_ = false;
     isDoneButtonClickedByCurrentPlayer = false;
     instance<OnlineAuction>().isAutomaticFoldSent = false;

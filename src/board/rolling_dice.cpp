@@ -50,6 +50,12 @@ void RollingDice::putAway(Seat seat)
     die.hide();
 }
 
+void RollingDice::showThrown(Seat seat, int value)
+{
+    present(seat, false);
+    boardView().seats[seat].die.diceBtn.setSprite(faceOf(value));
+}
+
 void RollingDice::DiceBtnClicked(Seat seat)
 {
     boardView().seats[seat].turnArrow.hide();

@@ -15,6 +15,9 @@ public:
     void present(Seat seat, bool unlocked);
     void putAway(Seat seat);
 
+    /// Shows the seat's die, locked, with the face it has thrown.
+    void showThrown(Seat seat, int value);
+
     /// Rolls for the seat, tells the server in an online game, and starts the walk.
     void DiceBtnClicked(Seat seat);
 

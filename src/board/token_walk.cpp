@@ -35,14 +35,30 @@ void TokenWalk::MovePlayer(Seat seat)
     FollowThePath& walker = walkers_[seat];
     walker.walkTo(rules::advance(walker.startWayPoint(), turns.diceSideThrown));
 
-    afterInTurn(handOverDelay, [this, &turns, &walker, seat] {
-        if (turns.isCurrentturnPlayer)
-            setPlayerPanel(seat, walker.startWayPoint());
-    });
+    handOverLanding(seat);
     // This one may outlast the turn: a roll of 5 onto START can be done before it.
     after(layoutDelayByDie.at(turns.diceSideThrown - 1), [this, &walker, seat] {
         instance<TokenLayout>().getcountofPlayerOnSamePosition(seat, walker.startWayPoint());
     });
+}
+
+void TokenWalk::handOverLanding(Seat seat)
+{
+    afterInTurn(handOverDelay, [this, seat] {
+        if (instance<GameConroller>().isCurrentturnPlayer)
+            setPlayerPanel(seat, walkers_[seat].startWayPoint());
+    });
+}
+
+TokenWalk::Journey TokenWalk::journeyOf(Seat seat) const
+{
+    const FollowThePath& walker = walkers_[seat];
+    Journey journey{.end = walker.destination(), .passesStart = walker.isStartAhead()};
+    if (isGoToRestHouse_[seat] && (journey.end == CHANCE || journey.end == CHANCE_2)) {
+        journey.passesStart = journey.passesStart || rules::passesStart(journey.end, REST_HOUSE);
+        journey.end = REST_HOUSE;
+    }
+    return journey;
 }
 
 void TokenWalk::standStill()

@@ -22,6 +22,18 @@ public:
 
     bool isWalking(Seat seat) const { return walkers_[seat].moveAllowed(); }
 
+    /// Where a token will stand once its walks are over, and whether the bank still owes it for
+    /// passing START on the way.
+    struct Journey {
+        Square end;
+        bool passesStart = false;
+    };
+    Journey journeyOf(Seat seat) const;
+
+    /// Hands the seat's square over to the game screen after the delay that follows a roll. A
+    /// resumed turn that was left before its landing calls it itself.
+    void handOverLanding(Seat seat);
+
 private:
     void update() override;
     void setOffForRestHouse(Seat seat);

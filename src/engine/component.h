@@ -58,6 +58,9 @@ protected:
 
     virtual void onApplicationFocus(bool /*focused*/) {}
 
+    /// The application is being ended from outside; nothing runs after this.
+    virtual void onApplicationQuit() {}
+
 private:
     friend class Engine;
 

@@ -100,6 +100,11 @@ void Engine::setFocused(bool focused)
         forEachStarted([focused](Component& component) { component.onApplicationFocus(focused); });
 }
 
+void Engine::endRun()
+{
+    forEachStarted([](Component& component) { component.onApplicationQuit(); });
+}
+
 std::size_t Engine::nextSlotNumber()
 {
     static std::atomic<std::size_t> count = 0;

@@ -93,6 +93,10 @@ public:
     void setPaused(bool paused);
     void setFocused(bool focused);
 
+    /// The platform is ending the application, whatever the player is doing: every component that
+    /// has started may keep what must outlast it.
+    void endRun();
+
     void quit() { hasQuit_ = true; }
     bool hasQuit() const { return hasQuit_; }
 

@@ -33,6 +33,7 @@ DoneStep::DoneStep(Engine& engine) : GameControllerBase(engine)
 
 void DoneStep::renderDoneLayout(double time)
 {
+    instance<GameConroller>().isLandingSettled = true;
     refreshActionBar();
     if (!screen().doneButton.shown())
         afterInTurn(time, [this] { runStep(); });
@@ -40,6 +41,7 @@ void DoneStep::renderDoneLayout(double time)
 
 void DoneStep::leaveTurnToDebt()
 {
+    instance<GameConroller>().isLandingSettled = true;
     screen().doneButton.hide();
     refreshActionBar();
 }

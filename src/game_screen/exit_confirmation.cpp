@@ -5,7 +5,6 @@
 #include "game_screen/messages.h"
 #include "game_screen/ui_manager.h"
 #include "home/advertising.h"
-#include "saved_games/saved_games.h"
 
 namespace vendaro {
 
@@ -69,14 +68,32 @@ void ExitConfirmation::onExit_YesBtnClicked()
     instance<uiManager>().goToHomeScene();
 }
 
+void ExitConfirmation::onApplicationQuit()
+{
+    const uiManager& ui = instance<uiManager>();
+    if (isOffline() && ui.hasGame() && !ui.isGameOver())
+        saveForLater();
+}
+
+SaveOutcome ExitConfirmation::saveForLater()
+{
+    const SaveOutcome outcome = instance<SavedGames>().saveGameData();
+    if (outcome == SaveOutcome::Saved) {
+        settings().setInt(ResourceManager::ISGAMESAVED, 1);
+        settings().flush();
+    }
+    return outcome;
+}
+
 void ExitConfirmation::leaveOfflineGame()
 {
     // The first failure keeps the player in the game. After it, Yes leaves whether saved or not.
-    if (instance<SavedGames>().saveGameData()) {
-        settings().setInt(ResourceManager::ISGAMESAVED, 1);
-    } else if (!std::exchange(hasSaveFailed_, true)) {
+    const SaveOutcome outcome = saveForLater();
+    if (outcome != SaveOutcome::Saved && !std::exchange(hasSaveFailed_, true)) {
         onExit_NoBtnClicked();
-        instance<Messages>().displayErrorMsgtoUSer(text("save_failed_lbl"), false);
+        instance<Messages>().displayErrorMsgtoUSer(
+            text(outcome == SaveOutcome::Failed ? "save_failed_lbl" : "save_failed_damaged_lbl"),
+            false);
         return;
     }
     screen().ExitPanel.waiting.show();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "board/game_controller_base.h"
+#include "saved_games/saved_games.h"
 
 namespace vendaro {
 
-/// Asks before a game is left, and saves an offline one.
+/// Asks before a game is left, and saves an offline one, also when the application is ended.
 class ExitConfirmation : public GameControllerBase {
 public:
     explicit ExitConfirmation(Engine& engine);
@@ -16,6 +17,8 @@ public:
 
 private:
     void update() override;
+    void onApplicationQuit() override;
+    SaveOutcome saveForLater();
     void onExit_YesBtnClicked();
     void onExit_NoBtnClicked();
     void leaveOfflineGame();

@@ -9,6 +9,7 @@
 #include "game_screen/ui_manager.h"
 #include "home/advertising.h"
 #include "home/player_text.h"
+#include "saved_games/saved_games.h"
 
 namespace vendaro {
 
@@ -66,7 +67,10 @@ void GameOver::endGame()
 
 void GameOver::updateSavedGameFlags()
 {
-    if (GameSelectionType(settings().getInt(GAME_SELECTION_TYPE)) == GameSelectionType::RESUME_GAME)
+    // A new game has a save of its own only if the program was ended while it went on.
+    if (GameSelectionType(settings().getInt(GAME_SELECTION_TYPE)) ==
+            GameSelectionType::RESUME_GAME ||
+        instance<SavedGames>().hasSaved())
         settings().setInt(isAgainstComputer() ? ISCOMPUTERGAMESAVED : ISLOCALGAMESAVED, 0);
     settings().setInt(isAgainstComputer() ? isVirtualGameFirstLoad : isLocalGameFirstLoad, 1);
 }

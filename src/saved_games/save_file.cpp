@@ -32,7 +32,7 @@ SaveFile::SaveFile(const Device& device, const Config& config)
 {
 }
 
-void SaveFile::write(gamemode mode, const GameRecord& game, OtherRows otherRows) const
+bool SaveFile::write(gamemode mode, const GameRecord& game, OtherRows otherRows) const
 {
     const auto attempt = [&] {
         DataService ds = open();
@@ -40,13 +40,27 @@ void SaveFile::write(gamemode mode, const GameRecord& game, OtherRows otherRows)
     };
     try {
         attempt();
+        return false;
     } catch (const DamagedFileError&) {
-        if (otherRows == OtherRows::Keep)
-            throw;
-        const QString aside = path_ + ".damaged";
-        QFile::remove(aside);
-        QFile::rename(path_, aside);
+        moveAside();
+    }
+    try {
         attempt();
+    } catch (const StoreError& error) {
+        throw DamagedFileError(error.what());
+    }
+    return true;
+}
+
+void SaveFile::moveAside() const
+{
+    // A journal left beside the damaged file belongs to it, and must not be played into the new
+    // one.
+    for (const QString suffix : {"", "-journal"}) {
+        const QString aside = path_ + ".damaged" + suffix;
+        QFile::remove(aside);
+        if (QFile::exists(path_ + suffix) && !QFile::rename(path_ + suffix, aside))
+            throw DamagedFileError("the damaged file cannot be moved aside");
     }
 }
 

@@ -16,8 +16,11 @@ class SaveFile {
 public:
     SaveFile(const Device& device, const Config& config);
 
-    /// Stores a game. A damaged file of which nothing is to be kept is moved aside for a new one.
-    void write(gamemode mode, const GameRecord& game, OtherRows otherRows) const;
+    /// Stores a game, and tells whether that took a new file. A file that is no longer a whole
+    /// database is moved aside as ".damaged", whatever it was to keep, and the game goes into a new
+    /// one. Throws DamagedFileError when that could not be done, and StoreError for any other
+    /// failure, after which the file holds what it held before.
+    [[nodiscard]] bool write(gamemode mode, const GameRecord& game, OtherRows otherRows) const;
 
     GameRecord read(gamemode mode) const;
 
@@ -27,6 +30,8 @@ public:
     const QString& path() const { return path_; }
 
 private:
+    void moveAside() const;
+
     QString path_;
     SimpleAESEncryption cipher_;
 };

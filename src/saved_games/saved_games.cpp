@@ -3,10 +3,12 @@
 #include "board/city_properties.h"
 #include "board/game_conroller.h"
 #include "board/square_painter.h"
+#include "board/token_walk.h"
 #include "common/board_tables.h"
 #include "game_screen/seat_setup.h"
 #include "game_screen/ui_manager.h"
 #include "home/player_text.h"
+#include "rules/movement.h"
 #include "saved_games/save_file.h"
 #include "saved_games/store/store_error.h"
 
@@ -26,46 +28,77 @@ struct ModeKeys {
     Key isSaved;
     Key seatCount;
     Key boardIndex;
+    Key dieThrown;      ///< what the seat on turn has thrown, 0 while its roll is to come
+    Key landingSettled; ///< 1 once the landing of that roll has been dealt with
 };
 
-constexpr ModeKeys computerKeys{gamemode::VS_COMPUTER_MODE, ISCOMPUTERGAMESAVED,
-                                "saved_game_player_size_vs_com", "saved_game_board_vs_com"};
-constexpr ModeKeys localKeys{gamemode::LOCAL_MODE, ISLOCALGAMESAVED,
-                             "saved_game_player_size_local_mode", "saved_game_board_local_mode"};
+constexpr ModeKeys computerKeys{
+    .mode = gamemode::VS_COMPUTER_MODE,
+    .isSaved = ISCOMPUTERGAMESAVED,
+    .seatCount = "saved_game_player_size_vs_com",
+    .boardIndex = "saved_game_board_vs_com",
+    .dieThrown = "saved_game_die_vs_com",
+    .landingSettled = "saved_game_landing_settled_vs_com",
+};
+constexpr ModeKeys localKeys{
+    .mode = gamemode::LOCAL_MODE,
+    .isSaved = ISLOCALGAMESAVED,
+    .seatCount = "saved_game_player_size_local_mode",
+    .boardIndex = "saved_game_board_local_mode",
+    .dieThrown = "saved_game_die_local_mode",
+    .landingSettled = "saved_game_landing_settled_local_mode",
+};
 
 } // namespace
 
-bool SavedGames::saveGameData()
+SaveOutcome SavedGames::saveGameData()
 {
     const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
     const ModeKeys& otherKeys = record().isVirtualPlayer ? localKeys : computerKeys;
     const bool isOnlyGame = !instance<uiManager>().isResumed() && !settings().isSet(ISGAMESAVED) &&
                             !settings().isSet(otherKeys.isSaved);
     try {
-        SaveFile(device(), config())
-            .write(keys.mode, capture(), isOnlyGame ? OtherRows::Drop : OtherRows::Keep);
+        if (SaveFile(device(), config())
+                .write(keys.mode, capture(), isOnlyGame ? OtherRows::Drop : OtherRows::Keep))
+            settings().setInt(otherKeys.isSaved, 0); // it was in the damaged file
+    } catch (const DamagedFileError& error) {
+        qWarning() << "The game was not saved, and the saved games are damaged:" << error.what();
+        settings().setInt(keys.isSaved, 0);
+        settings().setInt(otherKeys.isSaved, 0);
+        settings().flush();
+        return SaveOutcome::FailedOnDamagedFile;
     } catch (const StoreError& error) {
         qWarning() << "The game was not saved:" << error.what();
-        return false;
+        return SaveOutcome::Failed;
     }
 
     // Only now, so that the settings never speak of rows that are not there.
     settings().setInt(keys.seatCount, record().player_Count);
     settings().setInt(keys.boardIndex, instance<cityProperties>().countryIndex);
     settings().setInt(SAVED_GAME_CURRENT_TURN_INDEX, seatOnTurn().number());
-    settings().setInt(DICE_CLICKED_COUNT, instance<GameConroller>().diceclickCount);
+    const GameConroller& turns = instance<GameConroller>();
+    settings().setInt(DICE_CLICKED_COUNT, turns.diceclickCount);
+    settings().setInt(keys.dieThrown, turns.diceSideThrown);
+    settings().setInt(keys.landingSettled, turns.diceSideThrown != 0 && turns.isLandingSettled);
     settings().setInt(keys.isSaved, 1);
-    return settings().flush();
+    hasSaved_ = true;
+    return settings().flush() ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 GameRecord SavedGames::capture() const
 {
+    // The game as it will be once the tokens have stopped and what is being shown has been paid.
     const uiManager& ui = instance<uiManager>();
     GameRecord game{
         .board = board(), .ledger = ledger(), .players = ui._playerArr, .onTurn = seatOnTurn()};
     for (Seat seat : game.players.seats()) {
         game.ledger.scoreArr[seat] = ui.settledScore(seat);
         game.names.append(nameOf(seat).toStdString());
+        if (game.players[seat].Token.status != TokenStatus::InPlay)
+            continue;
+        const TokenWalk::Journey journey = instance<TokenWalk>().journeyOf(seat);
+        game.players[seat].Token.currentPosition = journey.end;
+        game.ledger.scoreArr[seat] += journey.passesStart ? rules::startBonus : 0;
     }
     return game;
 }
@@ -75,21 +108,28 @@ bool SavedGames::getGameData()
     const ModeKeys& keys = settings().getInt(GAME_MODE) == 0 ? computerKeys : localKeys;
     const int seatCount = settings().getInt(keys.seatCount);
     const int boardIndex = settings().getInt(keys.boardIndex);
+    const int dieThrown = settings().getInt(keys.dieThrown);
 
     GameRecord game;
     try {
         game = SaveFile(device(), config()).read(keys.mode);
-        if (seatCount != game.players.size() || boardIndex < 0 || boardIndex >= boardCount)
+        if (seatCount != game.players.size() || boardIndex < 0 || boardIndex >= boardCount ||
+            dieThrown < 0 || dieThrown > rules::dieFaces)
             throw StoreError("the stored settings describe another game");
     } catch (const StoreError& error) {
-        qWarning() << "The saved game was not restored:" << error.what();
+        qWarning() << "The saved game was not restored, and is given up:" << error.what();
+        settings().setInt(keys.isSaved, 0);
+        settings().flush();
         return false;
     }
 
     setResumedGameLayout(keys.mode, seatCount);
     restoreSeats(game);
     restoreBoard(game, boardIndex);
-    instance<GameConroller>().currentTurnIndex = game.onTurn;
+    GameConroller& turns = instance<GameConroller>();
+    turns.currentTurnIndex = game.onTurn;
+    turns.diceSideThrown = dieThrown;
+    turns.isLandingSettled = settings().isSet(keys.landingSettled);
     if (balance(game.onTurn) < 0 && !isComputer(game.onTurn))
         settings().setInt(RESUMED_IN_DEBT, 1);
     return true;

@@ -6,17 +6,27 @@ namespace vendaro {
 
 struct GameRecord;
 
+/// What became of a save.
+enum class SaveOutcome {
+    Saved,
+    Failed,             ///< the saved games are as they were
+    FailedOnDamagedFile ///< the saved games could no longer be read, and are offered no more
+};
+
 /// Saves the offline game on the screen when the player leaves it, and brings it back.
 class SavedGames : public GameControllerBase {
 public:
     using GameControllerBase::GameControllerBase;
 
-    /// Stores the game in place of the saved game of its mode, and tells whether that worked. When
-    /// it did not, the earlier save is as it was.
-    [[nodiscard]] bool saveGameData();
+    /// Stores the game in place of the saved game of its mode. A damaged file is replaced, and the
+    /// game of the other mode that it held is then offered no more.
+    [[nodiscard]] SaveOutcome saveGameData();
+
+    /// Whether this game has been saved since it was started or resumed.
+    bool hasSaved() const { return hasSaved_; }
 
     /// Puts the saved game of the stored mode on the screen. When it is missing or damaged the
-    /// result is false, and neither the screen nor the file has changed.
+    /// result is false, neither the screen nor the file has changed, and it is offered no more.
     [[nodiscard]] bool getGameData();
 
 private:
@@ -25,6 +35,7 @@ private:
     void restoreBoard(const GameRecord& game, int boardIndex);
     void setResumedGameLayout(gamemode mode, int playerSize);
 
+    bool hasSaved_ = false;
     Slot<SavedGames> slot_{engine(), *this};
 };
 

@@ -1,10 +1,14 @@
 #include "board/game_conroller.h"
+#include "game_screen/game_over.h"
 #include "game_screen/ui_manager.h"
+#include "platform/language_manager.h"
+#include "rules/movement.h"
 #include "saved_games/save_file.h"
 #include "saved_games/store/data_service.h"
 #include "support/sample_game.h"
 #include "support/test_game.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -31,8 +35,9 @@ struct SavedGame : testing::Test {
     {
         TestGame(device, mode, record.players.size());
         ASSERT_TRUE(leave());
-        file.write(mode == Mode::Local ? gamemode::LOCAL_MODE : gamemode::VS_COMPUTER_MODE, record,
-                   OtherRows::Keep);
+        ASSERT_FALSE(
+            file.write(mode == Mode::Local ? gamemode::LOCAL_MODE : gamemode::VS_COMPUTER_MODE,
+                       record, OtherRows::Keep));
     }
 
     QByteArray fileContent() const
@@ -169,6 +174,82 @@ TEST_F(SavedGame, ChargesAComputerForThePurchaseThatIsBeingShown)
     EXPECT_EQ(game.money(seat2), GAME_ENTRY_SCORE - game.board()[4].price);
 }
 
+TEST_F(SavedGame, LeftAfterARollGoesOnWithThatRollsLandingAndNoOther)
+{
+    // Seat 1 rolls 6 from square 24, passes START and owes seat 2 the rent of square 4.
+    struct Moment {
+        const char* when;
+        double seconds; ///< after the press of the die
+        bool isRollToCome;
+    };
+    const Moment moments[] = {
+        {"while the die spins", 0.3, true}, {"before the token passes START", 0.55, false},
+        {"before the landing", 1.5, false}, {"after the rent", 3, false},
+        {"with Done shown", 6, false},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        TestGame(device, Mode::Local, 2);
+        game.give(seat2, {4});
+        const int rent = game.board()[4].rent;
+        game.place(seat1, 24);
+        ASSERT_TRUE(game.roll(6));
+        device.run(moment.seconds);
+        const int presses = device.instance<GameConroller>().diceclickCount;
+        ASSERT_TRUE(leave());
+
+        game.resume(Mode::Local);
+        Button& die = game.view().seats[seat1].die.diceBtn;
+        EXPECT_EQ(die.isUsable(), moment.isRollToCome);
+        if (moment.isRollToCome) {
+            ASSERT_TRUE(game.roll(6));
+        }
+        ASSERT_TRUE(device.runUntil([&] {
+            EXPECT_FALSE(die.isUsable());
+            return game.screen().doneButton.isUsable();
+        }));
+        EXPECT_EQ(game.squareOf(seat1), 4);
+        EXPECT_EQ(game.money(seat1), GAME_ENTRY_SCORE + rules::startBonus - rent);
+        EXPECT_EQ(game.money(seat2), GAME_ENTRY_SCORE + rent);
+        EXPECT_EQ(device.instance<GameConroller>().diceclickCount,
+                  presses + (moment.isRollToCome ? 1 : 0));
+        ASSERT_TRUE(game.screen().doneButton.press());
+        EXPECT_EQ(game.onTurn(), seat2);
+    }
+}
+
+TEST_F(SavedGame, LeftUnderTheBuyCardOffersTheCityAgain)
+{
+    TestGame(device, Mode::Local, 2);
+    game.landOn(7);
+    ASSERT_TRUE(game.screen().buyPanel.buyButton.isUsable());
+    ASSERT_TRUE(leave());
+
+    game.resume(Mode::Local);
+    EXPECT_FALSE(game.view().seats[seat1].die.diceBtn.isUsable());
+    ASSERT_TRUE(game.pressWhenReady(game.screen().buyPanel.buyButton, 3));
+    EXPECT_EQ(game.board()[7].owner, seat1);
+    EXPECT_EQ(game.money(seat1), GAME_ENTRY_SCORE - game.board()[7].price);
+}
+
+TEST_F(SavedGame, LeftDuringAComputersWalkLetsItLandWithoutRollingAgain)
+{
+    TestGame(device, Mode::Computer, 2);
+    game.give(seat1, {1});
+    game.landOn(TaxableProperties::START);
+    game.aimAt(seat2, 1, 3);
+    ASSERT_TRUE(game.pressWhenReady(game.screen().doneButton));
+    device.run(0.7);
+    const int presses = device.instance<GameConroller>().diceclickCount;
+    ASSERT_TRUE(leave());
+
+    game.resume(Mode::Computer);
+    ASSERT_TRUE(device.runUntil([&] { return game.onTurn() == seat1; }));
+    EXPECT_EQ(device.instance<GameConroller>().diceclickCount, presses);
+    EXPECT_EQ(game.squareOf(seat2), 1);
+    EXPECT_EQ(game.money(seat2), GAME_ENTRY_SCORE + rules::startBonus - game.board()[1].rent);
+}
+
 TEST_F(SavedGame, ThatFailsIsReportedAndStoresNothingUntilASecondYesLeaves)
 {
     plant(Mode::Computer, sampleGame());
@@ -211,6 +292,7 @@ TEST_F(SavedGame, ThatIsMissingOrDamagedGivesAMessageAndLeadsHome)
         EXPECT_TRUE(
             device.runUntil([&] { return device.engine.isActiveScene(SceneId::InitialScene); }));
         EXPECT_EQ(fileContent(), before);
+        EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED)); // so it is offered no more
     }
 }
 
@@ -224,6 +306,54 @@ TEST_F(SavedGame, TakesThePlaceOfAFileThatIsNoDatabase)
     game.resume(Mode::Local);
     EXPECT_EQ(game.money(seat2), 5);
     EXPECT_TRUE(QFile::exists(file.path() + ".damaged"));
+}
+
+TEST_F(SavedGame, InADamagedFileGivesWayToTheNextGameWhateverTheFlagsSay)
+{
+    plant(Mode::Computer, sampleGame());
+    overwriteFile(fileContent().left(5000));
+    TestGame(device, Mode::Local, 2);
+    game.setMoney(seat2, 5);
+    ASSERT_TRUE(leave());
+
+    EXPECT_TRUE(QFile::exists(file.path() + ".damaged"));
+    EXPECT_FALSE(device.settings.isSet(ISCOMPUTERGAMESAVED));
+    game.resume(Mode::Local);
+    EXPECT_EQ(game.money(seat2), 5);
+}
+
+TEST_F(SavedGame, InADamagedFileThatCannotBeMovedAsideIsReportedAsLost)
+{
+    plant(Mode::Computer, sampleGame());
+    overwriteFile(fileContent().left(5000));
+    ASSERT_TRUE(QDir().mkpath(file.path() + ".damaged/in the way"));
+    TestGame(device, Mode::Local, 2);
+
+    EXPECT_FALSE(leave());
+    EXPECT_EQ(game.screen().messagePanel.body.text(),
+              LanguageManager().getLanguageCode(0, "save_failed_damaged_lbl"));
+    EXPECT_FALSE(device.settings.isSet(ISCOMPUTERGAMESAVED));
+    EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED));
+}
+
+TEST_F(SavedGame, IsKeptWhenTheApplicationIsEndedUnlessItIsOver)
+{
+    TestGame(device, Mode::Local, 2);
+    game.landOn(7);
+    device.engine.endRun();
+    EXPECT_TRUE(device.settings.isSet(ISGAMESAVED));
+
+    TestDevice restarted(
+        {.settings = device.settings.values(), .dataFolder = device.device.folder});
+    TestGame resumed(restarted);
+    resumed.resume(Mode::Local);
+    EXPECT_EQ(resumed.squareOf(seat1), 7);
+    EXPECT_TRUE(resumed.pressWhenReady(resumed.screen().buyPanel.buyButton, 3));
+
+    // Had the program gone on after the save, the end of the game would leave nothing to resume.
+    device.instance<GameOver>().renderWinnerLayout(seat1);
+    device.engine.endRun();
+    EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED));
 }
 
 } // namespace

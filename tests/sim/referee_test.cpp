@@ -69,6 +69,15 @@ TEST(Referee, CatchesEachKindOfFault)
              w.game.screen().doneButton.show();
              w.press(w.game.screen().doneButton);
          }},
+        {"without an offer",
+         [](WatchedGame& w) {
+             w.game.aimAt(seat1, 7);
+             w.referee.emplace(w.device, w.journal, w.tally); // which sees the token there
+             w.roll(1.5);
+             w.turns().voidPendingSteps(); // the landing is never handed over
+             w.game.screen().doneButton.show();
+             w.press(w.game.screen().doneButton);
+         }},
         {"not landed on", [](WatchedGame& w) { w.game.give(seat1, {1}); }},
         {"not on turn", [](WatchedGame& w) { w.game.mortgage(city); }},
         {"ready-to-build",

@@ -1,5 +1,6 @@
 #include "sim/money_audit.h"
 
+#include "game_screen/ui_manager.h"
 #include "rules/charges.h"
 #include "rules/holdings.h"
 #include "rules/movement.h"
@@ -22,8 +23,9 @@ void MoneyAudit::Payment::operator-=(const Payment& other)
 }
 
 MoneyAudit::MoneyAudit(test::TestDevice& device, Tally& tally)
-    : game_(device), tally_(tally), isAgainstComputer_(device.engine.record.isVirtualPlayer),
-      board_(game_.board()), ledger_(game_.ledger())
+    : device_(device), game_(device), tally_(tally),
+      isAgainstComputer_(device.engine.record.isVirtualPlayer), board_(game_.board()),
+      ledger_(game_.ledger())
 {
     notePositions();
 }
@@ -53,6 +55,9 @@ void MoneyAudit::noteRoll(Seat seat, int value)
 
     const Square square = rules::advance(positions_[seat], value);
     landing_ = square;
+    const bool passesStart = rules::passesStart(positions_[seat], square);
+    isLandingToBeOffered_ = isProperty(square) && board_[square].isForSale() &&
+                            ledger_.scoreArr[seat] + (passesStart ? rules::startBonus : 0) > 0;
     walkTo(square);
     if (kindOf(square) == SquareKind::TaxOrCard) {
         const rules::TaxOutcome outcome = rules::taxOutcome(square, value);
@@ -67,6 +72,7 @@ void MoneyAudit::noteRoll(Seat seat, int value)
 void MoneyAudit::check(Seat onTurn)
 {
     noteOffer();
+    noteOfferOfLanding();
     const Board& board = game_.board();
     const Ledger& ledger = game_.ledger();
     if (board == board_ && ledger == ledger_)
@@ -99,6 +105,17 @@ void MoneyAudit::noteOffer()
         offer_ = panels.tradeCityPanel.tradeSlider.wholeValue();
     else if (panels.AcceptOrDenyTradePanel.shown() && isAgainstComputer_)
         offer_ = amountIn(panels.AcceptOrDenyTradePanel.offeredAmount);
+}
+
+void MoneyAudit::noteOfferOfLanding()
+{
+    // A card that a square's tap opens has a Cancel button; one that offers the square has none.
+    const GameView& screen = game_.screen();
+    for (const BuyCardView* card : {&screen.buyPanel, &screen.buyPanelForUtilityProperties})
+        if (card->shown() && !card->cancelButton.shown())
+            isLandingToBeOffered_ = false;
+    if (screen.AuctionPanel.shown() || (landing_ && !game_.board()[*landing_].isForSale()))
+        isLandingToBeOffered_ = false;
 }
 
 MoneyAudit::Payment MoneyAudit::explainChange(Square square, Seat onTurn)
@@ -227,17 +244,27 @@ void MoneyAudit::closeTurn()
     if (!dues_.empty())
         throw Violation(
             QString("the turn has ended without the money for %1").arg(dues_[0].reason));
+    require(!isLandingToBeOffered_, "a turn has ended without an offer of the free square it "
+                                    "landed on");
     landing_.reset();
 }
 
-void MoneyAudit::noteResumption()
+void MoneyAudit::noteResumption(Seat onTurn)
 {
     for (Due& due : dues_)
         for (Seat seat : ledger_.seats())
             ledger_.scoreArr[seat] += due.isPrice ? due.payment[seat] : 0;
-    dues_.clear();
-    landing_.reset();
-    notePositions();
+    std::erase_if(dues_, [](const Due& due) { return due.isPrice; });
+
+    // The landing of a chance square may still be to come, and send the token on from there.
+    const auto& players = device_.instance<uiManager>()._playerArr;
+    for (Seat seat : ledger_.seats()) {
+        if (players[seat].Token.status != TokenStatus::InPlay)
+            continue;
+        const Square square = game_.squareOf(seat);
+        require(square == positions_[seat] || (seat == onTurn && square == landing_),
+                "a resumed token is not where its rolls have led");
+    }
 }
 
 } // namespace vendaro::sim

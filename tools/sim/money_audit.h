@@ -21,9 +21,10 @@ public:
     /// Nothing may be left unpaid when a turn ends.
     void closeTurn();
 
-    /// The game was left and resumed: a square that was given has been paid for, and whatever else
-    /// was due is forgotten with the roll.
-    void noteResumption();
+    /// The game was left and resumed. A purchase that was being shown has been paid for; whatever
+    /// else was due in the turn of `onTurn` is still due, and the tokens stand where their rolls
+    /// lead.
+    void noteResumption(Seat onTurn);
 
 private:
     /// What each seat gains.
@@ -45,6 +46,7 @@ private:
     void expect(const char* reason, Seat seat, int gain, std::optional<Seat> from = {});
     void notePositions();
     void noteOffer();
+    void noteOfferOfLanding();
     Payment explainChange(Square square, Seat onTurn);
     Payment explainAcquisition(Square square, Seat onTurn);
     Payment explainTrade(Square square, Seat buyer);
@@ -52,6 +54,7 @@ private:
     void matchDues(const Payment& rest);
     bool isComputer(Seat seat) const { return isAgainstComputer_ && seat != Seat(); }
 
+    test::TestDevice& device_;
     test::TestGame game_;
     Tally& tally_;
     bool isAgainstComputer_;
@@ -59,6 +62,7 @@ private:
     Ledger ledger_; ///< as at the last check
     PerSeat<Square> positions_;
     std::optional<Square> landing_;
+    bool isLandingToBeOffered_ = false; ///< a free square was landed on, and not yet offered
     int offer_ = 0; ///< the amount of the last trade offer that a person has made or seen
     std::vector<Due> dues_;
 };

@@ -85,10 +85,11 @@ private:
         require(!rules::findInconsistency(game_.board(), game_.ledger()),
                 "the lists of the resumed game do not fit its board");
 
-        // A computer takes its first debt step at once. That, and the money, is for the referee.
+        // A computer takes its first debt step at once. That, the money and the squares that the
+        // tokens are bound for are for the referee, which knows the rolls.
         const Position found = position();
-        require(found.players == left.players && found.looks == left.looks &&
-                    (found.board == left.board || isComputersDebt),
+        require(withoutSquares(found.players) == withoutSquares(left.players) &&
+                    found.looks == left.looks && (found.board == left.board || isComputersDebt),
                 "the resumed game is not the one that was left");
         referee_.noteResumption();
     }
@@ -113,6 +114,13 @@ private:
         return device_.settings.isSet(mode_ == test::Mode::Local
                                           ? ResourceManager::ISLOCALGAMESAVED
                                           : ResourceManager::ISCOMPUTERGAMESAVED);
+    }
+
+    static PerSeat<vendaro_player> withoutSquares(PerSeat<vendaro_player> players)
+    {
+        for (vendaro_player& player : players)
+            player.Token.currentPosition = TaxableProperties::START;
+        return players;
     }
 
     Position position() const

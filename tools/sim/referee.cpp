@@ -28,10 +28,11 @@ void Referee::noteResumption()
 {
     note("resume");
     ++tally_[Event::Resume];
-    money_.noteResumption();
-    spinning_.reset();
-    rollsLeft_ = isInDebt_ ? 0 : 1;
     require(game_.onTurn() == onTurn_, "the resumed game has another seat on turn");
+    money_.noteResumption(onTurn_);
+    // A turn keeps its roll across a leave, unless the die was left spinning before it showed.
+    if (std::exchange(spinning_, std::nullopt))
+        ++rollsLeft_;
     check(After::Frame);
 }
 
@@ -45,7 +46,6 @@ void Referee::check(After after)
     money_.check(onTurn_);
     if (game_.onTurn() != onTurn_)
         checkTurnEnd(after);
-    isInDebt_ = game_.money(onTurn_) < 0;
     checkRoll();
     labels_.check();
     if (isGameOver())

@@ -19,7 +19,7 @@ public:
 
     bool isGameOver() const;
 
-    /// Call on the first frame of the game after it was left: the turn starts again.
+    /// Call on the first frame of the game after it was left: the turn goes on where it was.
     void noteResumption();
 
 private:
@@ -39,8 +39,7 @@ private:
 
     Seat onTurn_;
     double turnStart_;
-    int rollsLeft_ = 1; ///< none in a turn that is resumed in debt
-    bool isInDebt_ = false;
+    int rollsLeft_ = 1;
     std::optional<Seat> spinning_;
     double nextProgressCheck_ = 0;
 };
