@@ -1,5 +1,6 @@
 #include "home/profile.h"
 
+#include "home/coin_credits.h"
 #include "home/home_view.h"
 #include "home/item_displayer.h"
 #include "home/picture_loader.h"
@@ -38,13 +39,15 @@ void Profile::getScoreApi()
 void Profile::create()
 {
     ServerApi& api = instance<ServerApi>();
+    // The coins earned so far follow as credits, each of which the server checks on its own.
+    const CoinCredits& credits = instance<CoinCredits>();
     const auto stored = [this](Key key) { return settings().getString(key).toStdString(); };
     ensureFlag();
     api.request(protocol::CreatePlayer{.platform = device().platformName().toStdString(),
                                        .name = stored(USERNAME),
                                        .profilePic = stored(PLAYERIMAGE),
                                        .countryFlag = stored(PLAYERCOUNTRYFLAG),
-                                       .meta = protocol::encodeMeta(getMetaData(engine())),
+                                       .meta = protocol::encodeMeta(credits.serverBalance()),
                                        .player = api.identification()},
                 protocol::decodeProfile, [this](const MaybeProfile& profile) {
                     if (profile)
@@ -75,8 +78,10 @@ void Profile::adopt(const protocol::Profile& profile)
     // The answer to a flag or a picture must not wipe out a name that is being typed.
     if (!instance<ProfileEditor>().hasUnsavedName())
         store(USERNAME, profile.name);
-    setMetaData(engine(), profile.score);
+    CoinCredits& credits = instance<CoinCredits>();
+    credits.setServerBalance(profile.score);
     setUsername_image();
+    credits.sendPending();
 }
 
 void Profile::setUsername_image()

@@ -29,9 +29,12 @@ public:
     /// Stores the default flag unless one has been chosen.
     void ensureFlag();
 
+    /// Takes over the server's answer about the profile, shows it, and sends the coins that the
+    /// server has not acknowledged yet.
+    void adopt(const protocol::Profile& profile);
+
 private:
     void create();
-    void adopt(const protocol::Profile& profile);
 
     Slot<Profile> slot_{engine(), *this};
 };

@@ -85,6 +85,7 @@ HttpRequest encode(const UpdatePlayer& r)
     add("profilePic", r.profilePic);
     add("countryFlag", r.countryFlag);
     add("meta", r.meta);
+    add("creditId", r.creditId);
     return {"PUT", std::string(playerPath), "application/json", wire::dump(body)};
 }
 

@@ -49,7 +49,8 @@ struct UpdatePlayer {
     std::string name = {};
     std::string profilePic = {};
     std::string countryFlag = {};
-    std::string meta = {}; ///< The coins just earned; see `encodeMeta`.
+    std::string meta = {};     ///< The coins just earned; see `encodeMeta`.
+    std::string creditId = {}; ///< Names those coins, so that a repeat adds nothing.
 };
 
 struct GetLeaderboard {
