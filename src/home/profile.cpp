@@ -38,6 +38,9 @@ void Profile::getScoreApi()
 
 void Profile::create()
 {
+    // Before the first login a profile would start with no coins, and keep none of the grant.
+    if (!settings().isSet(ISFIRSTLAUNCH))
+        return;
     ServerApi& api = instance<ServerApi>();
     // The coins earned so far follow as credits, each of which the server checks on its own.
     const CoinCredits& credits = instance<CoinCredits>();

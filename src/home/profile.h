@@ -15,8 +15,8 @@ class Profile : public HomeControllerBase {
 public:
     using HomeControllerBase::HomeControllerBase;
 
-    /// Fetches the profile, and creates it if the server has none. Without a network it does
-    /// nothing.
+    /// Fetches the profile, and creates it if the server has none once the player has chosen how
+    /// to log in. Without a network it does nothing.
     void getScoreApi();
 
     /// Sends the fields that are not empty, under this player's id, if the network is reachable.

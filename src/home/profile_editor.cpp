@@ -132,6 +132,10 @@ void ProfileEditor::completeGuestLogin()
     if (isGranted)
         credits.setServerBalance(SCOREWITH_GUESTLOGIN);
 
+    // A player that the server does not know yet is created with the grant and the name.
+    if (settings().getString(PLAYERDB_ID).isEmpty())
+        return instance<Profile>().getScoreApi();
+
     // One request carries both, so that neither's answer undoes the other.
     protocol::UpdatePlayer changes;
     if (hasUnsavedName())

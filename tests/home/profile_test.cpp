@@ -4,6 +4,7 @@
 #include "home/player_text.h"
 #include "home/profile_editor.h"
 #include "platform/sprites.h"
+#include "support/online_table.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -53,6 +54,7 @@ using FirstLogin = HomeTest;
 
 TEST_F(FirstLogin, AGuestNeedsAFlagAndIsGivenCoinsOnce)
 {
+    answers["/getProfile/"] = answers["/player/"] = protocol::encodeProfile(std::nullopt);
     visit();
     EXPECT_THAT(settings.getString(USERNAME).toStdString(),
                 testing::MatchesRegex("Guest[1-9][0-9]{0,3}"));
@@ -68,7 +70,13 @@ TEST_F(FirstLogin, AGuestNeedsAFlagAndIsGivenCoinsOnce)
     EXPECT_FALSE(editor().shown());
     EXPECT_EQ(menu().countryFlagonUserprofile.sprite(), "Sprites/flag/Brazil");
     EXPECT_EQ(menu().CoindisplayerText.text(), "50K");
-    EXPECT_EQ(sent<UpdatePlayer>().back().meta, "NTAwMDA=");
+    // The server makes the profile only now, with the grant.
+    run(0.1);
+    const auto created = sent<protocol::CreatePlayer>();
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created[0].meta, "NTAwMDA=");
+    for (const UpdatePlayer& update : sent<UpdatePlayer>())
+        EXPECT_EQ(update.meta, "");
 
     setMetaData(engine, 0);
     visit();
@@ -111,6 +119,54 @@ TEST_F(FirstLogin, TheReservedGuestNameIsReplaced)
     EXPECT_NE(settings.getString(USERNAME), "Guest5478");
     EXPECT_EQ(settings.getInt(SELECTED_COUNTRY_INDEX), 0);
     EXPECT_TRUE(editor().shown());
+}
+
+/// The real game server behind the device, which signs in and out of a social account.
+struct SignOut : HomeTest {
+    SignOut()
+    {
+        http.server = [this](const HttpRequest& request) { return serveHttp(*server, request); };
+        socialNetwork.offered = true;
+        socialNetwork.profile = {{"id", "42"}, {"first_name", "Robin"}};
+    }
+
+    std::optional<int> serverCoins(const std::string& facebookId)
+    {
+        const auto player = server->profiles().find({device.identifier.toStdString(), facebookId});
+        return player ? std::optional(player->coins) : std::nullopt;
+    }
+
+    std::optional<server::GameServer> server;
+};
+
+TEST_F(SignOut, LeavesTheGuestWithTheGuestsOwnCoins)
+{
+    const struct {
+        bool isFirstLaunch;
+        int guestCoins;
+    } cases[] = {{true, 50000}, {false, 7000}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.isFirstLaunch ? "first launch" : "known guest");
+        server.emplace(server::Settings{.seed = 1}, [] { return server::Time(0); });
+        settings.setInt(ISFIRSTLAUNCH, 0);
+        setMetaData(engine, 0);
+        if (!each.isFirstLaunch)
+            storeGuestProfile(*this, "Asha", each.guestCoins);
+        visit();
+
+        SignInView& signIn = each.isFirstLaunch ? editor().signIn : home().settingPanel.signIn;
+        if (!each.isFirstLaunch)
+            menu().settingsButton.press();
+        ASSERT_TRUE(signIn.logIn.press());
+        run(0.2);
+        EXPECT_EQ(serverCoins("42"), each.isFirstLaunch ? 150000 : each.guestCoins);
+
+        menu().settingsButton.press();
+        ASSERT_TRUE(home().settingPanel.signIn.logOut.press());
+        run(0.2);
+        EXPECT_EQ(getMetaData(engine), each.guestCoins);
+        EXPECT_EQ(serverCoins(""), each.guestCoins);
+    }
 }
 
 using ProfileEditing = HomeTest;
@@ -165,6 +221,7 @@ TEST_F(ServerProfile, TheServerWins)
 TEST_F(ServerProfile, AnUnknownPlayerIsCreatedOnceWithTheWholeBalance)
 {
     answers["/getProfile/"] = answers["/player/"] = protocol::encodeProfile(std::nullopt);
+    settings.setInt(ISFIRSTLAUNCH, 1);
     setMetaData(engine, 700);
     visit();
     const auto created = sent<protocol::CreatePlayer>();
