@@ -20,6 +20,9 @@ using MaybeProfile = std::optional<protocol::Profile>;
 
 constexpr int defaultFlagIndex = 76; // India
 
+/// Every player once had this guest name, so nobody may keep it.
+constexpr char reservedName[] = "Guest5478";
+
 } // namespace
 
 void Profile::getScoreApi()
@@ -78,13 +81,35 @@ void Profile::adopt(const protocol::Profile& profile)
     store(PLAYERDB_ID, profile._id);
     store(PLAYERCOUNTRYFLAG, profile.countryFlag);
     store(PLAYERIMAGE, profile.profilePic);
-    // The answer to a flag or a picture must not wipe out a name that is being typed.
-    if (!instance<ProfileEditor>().hasUnsavedName())
+    // The answer to a flag or a picture must not wipe out a name that is being typed, and the
+    // server may still hold the reserved name, which this device's own name replaces.
+    if (profile.name == reservedName)
+        sendName();
+    else if (!instance<ProfileEditor>().hasUnsavedName())
         store(USERNAME, profile.name);
     CoinCredits& credits = instance<CoinCredits>();
     credits.setServerBalance(profile.score);
     setUsername_image();
     credits.sendPending();
+}
+
+bool Profile::replaceReservedName()
+{
+    if (settings().getString(USERNAME) != reservedName)
+        return false;
+    settings().setString(USERNAME, {});
+    sendName();
+    return true;
+}
+
+void Profile::sendName()
+{
+    // Once a visit, so that a server that keeps the reserved name is not asked without end.
+    if (std::exchange(hasSentName_, true))
+        return;
+    if (settings().getString(USERNAME).isEmpty())
+        setUserName(engine(), {});
+    setPlayerInfoApi({.name = settings().getString(USERNAME).toStdString()});
 }
 
 void Profile::setUsername_image()

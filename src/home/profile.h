@@ -33,9 +33,15 @@ public:
     /// server has not acknowledged yet.
     void adopt(const protocol::Profile& profile);
 
+    /// Gives a player who has the reserved guest name another, and tells the server. Tells whether
+    /// it did.
+    bool replaceReservedName();
+
 private:
     void create();
+    void sendName();
 
+    bool hasSentName_ = false;
     Slot<Profile> slot_{engine(), *this};
 };
 

@@ -112,13 +112,26 @@ TEST_F(FirstLogin, TheGrantDependsOnTheAccountAndTheBalance)
     EXPECT_TRUE(sent<UpdatePlayer>().empty());
 }
 
-TEST_F(FirstLogin, TheReservedGuestNameIsReplaced)
+TEST_F(FirstLogin, TheReservedGuestNameIsReplacedHereAndOnTheServer)
 {
+    FakeGameServer server;
+    server.player = protocol::Profile{50000, "id1", "India", "usr2", "Guest5478"};
+    http.server = [&server](const HttpRequest& request) { return server.serve(request); };
+    settings.setString(PLAYERDB_ID, "id1");
     settings.setInt(SELECTED_COUNTRY_INDEX, 3);
     visitAsGuest("Guest5478");
-    EXPECT_NE(settings.getString(USERNAME), "Guest5478");
+    const QString name = settings.getString(USERNAME);
+    EXPECT_NE(name, "Guest5478");
     EXPECT_EQ(settings.getInt(SELECTED_COUNTRY_INDEX), 0);
     EXPECT_TRUE(editor().shown());
+    EXPECT_EQ(server.player->name, name.toStdString());
+
+    // A server that still has the reserved name, from a send that was lost, is given this one.
+    server.player->name = "Guest5478";
+    visit();
+    EXPECT_EQ(settings.getString(USERNAME), name);
+    EXPECT_EQ(menu().PlayerNameText.text(), name);
+    EXPECT_EQ(server.player->name, name.toStdString());
 }
 
 /// The real game server behind the device, which signs in and out of a social account.
