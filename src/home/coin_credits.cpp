@@ -25,7 +25,6 @@ using namespace ResourceManager;
 constexpr Key PENDING_CREDITS = "pendingCredits";
 constexpr int creditIdLength = 24;
 constexpr int refused = 400;
-constexpr int noSuchPlayer = 404;
 
 int clamped(qint64 coins)
 {
@@ -144,9 +143,7 @@ void CoinCredits::onAnswer(const QString& id, int status,
         setMetaData(engine(), clamped(qint64{getMetaData(engine())} - forget(id)));
         return;
     }
-    // The player may not exist yet: the next answer about the profile sends it again.
-    if (status != noSuchPlayer)
-        retryLater();
+    retryLater();
 }
 
 int CoinCredits::forget(const QString& id)
@@ -167,8 +164,16 @@ void CoinCredits::retryLater()
         return;
     after(retrySeconds, [this] {
         isRetryDue_ = false;
-        if (!stored().empty())
+        if (stored().empty())
+            return;
+        // On the home screen an answer about the profile sends them, and it also makes a profile
+        // that the server lacks.
+        Profile* home = engine().find<Profile>();
+        if (home && device().isNetworkReachable())
+            home->getScoreApi();
+        else
             sendPending();
+        retryLater();
     });
 }
 

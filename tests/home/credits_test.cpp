@@ -81,18 +81,27 @@ TEST_F(Credits, AreKeptWhileTheServerFailsAndArriveOnceItAnswers)
 
 TEST_F(Credits, AreSentAgainWhileThePlayerStaysOnTheHomeScreen)
 {
-    visitAsGuest();
-    server.isDown = true;
-    watchAdvert(10000);
-    run(CoinCredits::retrySeconds - 1);
-    server.isDown = false;
-    EXPECT_EQ(server.player->score, 50000);
-    run(2);
-    EXPECT_EQ(server.player->score, 60000);
-    EXPECT_EQ(pending(), 0);
-    const auto sentSoFar = http.requests.size();
-    run(2 * CoinCredits::retrySeconds);
-    EXPECT_EQ(http.requests.size(), sentSoFar);
+    for (const bool isKnown : {true, false}) {
+        SCOPED_TRACE(isKnown ? "server down" : "no profile yet");
+        if (!isKnown) {
+            server.player.reset();
+            settings.setString(PLAYERDB_ID, {});
+        }
+        server.isDown = true;
+        visitAsGuest();
+        server.isDown = isKnown;
+        watchAdvert(10000);
+        run(CoinCredits::retrySeconds - 1);
+        server.isDown = false;
+        EXPECT_EQ(pending(), 10000);
+        run(2);
+        EXPECT_EQ(server.player->score, 60000);
+        EXPECT_EQ(getMetaData(engine), 60000);
+        EXPECT_EQ(pending(), 0);
+        const auto sentSoFar = http.requests.size();
+        run(2 * CoinCredits::retrySeconds);
+        EXPECT_EQ(http.requests.size(), sentSoFar);
+    }
 }
 
 TEST_F(Credits, OutlastARestartOfTheGame)
