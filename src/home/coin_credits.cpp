@@ -42,6 +42,13 @@ bool isCreditId(const QString& id)
 
 } // namespace
 
+void CoinCredits::start()
+{
+    // Credits left by an earlier run follow the home screen's first answer, or else this retry.
+    if (!stored().empty())
+        retryLater();
+}
+
 void CoinCredits::earn(int amount)
 {
     if (amount <= 0)

@@ -41,6 +41,8 @@ public:
     int pendingCoins() const;
 
 private:
+    void start() override;
+
     struct Credit {
         QString id;
         int amount = 0;

@@ -113,11 +113,14 @@ TEST_F(Credits, OutlastARestartOfTheGame)
     run(5);
     EXPECT_EQ(getMetaData(engine), 70500);
 
+    // The first start finds the server still down; it is up again by the time of the retry.
     TestDevice restarted({.settings = settings.values()});
     restarted.http.server = [this](const HttpRequest& request) { return server.serve(request); };
-    server.isDown = false;
     openHome(restarted);
     restarted.run(0.5);
+    EXPECT_EQ(getMetaData(restarted.engine), 70500);
+    server.isDown = false;
+    restarted.run(CoinCredits::retrySeconds);
     EXPECT_EQ(server.player->score, 70500);
     EXPECT_EQ(getMetaData(restarted.engine), 70500);
     EXPECT_EQ(restarted.instance<CoinCredits>().pendingCoins(), 0);
