@@ -4,6 +4,7 @@
 #include "game_screen/game_scene.h"
 #include "home/advertising.h"
 #include "home/app_open_ad_script.h"
+#include "home/coin_credits.h"
 #include "home/delay_waiting_timer.h"
 #include "home/home_scene.h"
 #include "home/idle_view.h"
@@ -27,6 +28,7 @@ void assembleGame(Engine& engine)
     engine.provide<LanguageManager>();
     engine.provide<AppOpenAdScript>(engine);
     engine.provide<Advertising>(engine);
+    engine.provide<CoinCredits>(engine);
     auto& idleView =
         engine.provide<IdleView>(Placement{&engine.stage(), "idle", modal(Layer::Alert)});
     engine.provide<DelayWaitingTimer>(engine, idleView);

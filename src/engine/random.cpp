@@ -1,6 +1,7 @@
 #include "engine/random.h"
 
 #include <cassert>
+#include <string_view>
 
 namespace vendaro {
 
@@ -14,6 +15,16 @@ int SeededRandom::range(int low, int high)
     bits ^= bits >> 31;
     const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low);
     return static_cast<int>(low + static_cast<std::int64_t>(bits % span));
+}
+
+std::string randomLettersAndDigits(Random& random, int length)
+{
+    constexpr std::string_view characters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string drawn;
+    while (std::ssize(drawn) < length)
+        drawn += characters[random.range(0, static_cast<int>(characters.size()))];
+    return drawn;
 }
 
 } // namespace vendaro

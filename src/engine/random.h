@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vendaro {
 
@@ -23,5 +24,8 @@ public:
 private:
     std::uint64_t state_;
 };
+
+/// `length` characters, each drawn uniformly from the 62 ASCII letters and digits.
+std::string randomLettersAndDigits(Random& random, int length);
 
 } // namespace vendaro

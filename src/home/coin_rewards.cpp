@@ -16,19 +16,19 @@ constexpr double partnerCounterDelay = 2.25;
 
 void CoinRewards::HandleUserEarnedReward(int amount)
 {
+    // Every advert that the player has watched pays what it offered.
     credit(amount, advertCounterDelay);
 }
 
 void CoinRewards::UserEarnedReward(int amount)
 {
-    credit(amount, partnerCounterDelay);
+    qCDebug(advertLog).nospace() << "isgetReward status= " << isgetReward;
+    if (!std::exchange(isgetReward, true))
+        credit(amount, partnerCounterDelay);
 }
 
 void CoinRewards::credit(int amount, double counterDelay)
 {
-    qCDebug(advertLog).nospace() << "isgetReward status= " << isgetReward;
-    if (std::exchange(isgetReward, true))
-        return;
     coins_.CollectItem(std::min(amount, mostCoinsShown));
     instance<ItemDisplayer>().showBalanceAfter(counterDelay);
     creditEarnedCoins(engine(), amount);

@@ -20,7 +20,8 @@ public:
     /// The reward of the partner quiz.
     void UserEarnedReward(int amount);
 
-    /// Set by a credited reward; while it is, further ones credit nothing.
+    /// Set by a credited quiz reward until its validation has ended; while it is, further quiz
+    /// rewards credit nothing.
     bool isgetReward = false;
 
 private:

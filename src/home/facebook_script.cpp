@@ -1,5 +1,6 @@
 #include "home/facebook_script.h"
 
+#include "home/coin_credits.h"
 #include "home/daily_bonus_widget.h"
 #include "home/picture_loader.h"
 #include "home/player_text.h"
@@ -89,6 +90,8 @@ void FacebookScript::FacebookLogout()
     for (const Key key : {FACEBOOK_ID, PLAYERIMAGE, USERNAME})
         settings().setString(key, {});
     settings().setInt(LOGIN_TYPE, guestLogin);
+    // The account's coins stay with it. The guest has the server's guest balance, or starts anew.
+    instance<CoinCredits>().setServerBalance(ResourceManager::SCOREWITH_GUESTLOGIN);
     host_.call_ScoreApi_OnFbLogin();
     network().logOut();
 

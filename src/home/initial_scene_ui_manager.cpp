@@ -51,6 +51,10 @@ void InitialScene_UiManagerScript::start()
     device().keepScreenOn();
 
     instance<Advertising>().startHomeVisit();
+
+    // This one guest name is reserved: whoever has it gets another, and is asked again. The server
+    // hears of the new name before it is asked for the profile.
+    const bool hasSharedName = parts_->profile.replaceReservedName();
     if (device().isNetworkReachable()) {
         if (settings().getInt(ISGAMEUPDATEAPICALLED) == 0)
             parts_->version.getAppVersionApi();
@@ -58,10 +62,6 @@ void InitialScene_UiManagerScript::start()
         parts_->boards.getBoardCountriesApi();
     }
 
-    // This one guest name is reserved: whoever has it gets another, and is asked again.
-    const bool hasSharedName = settings().getString(USERNAME) == "Guest5478";
-    if (hasSharedName)
-        settings().setString(USERNAME, {});
     parts_->profile.setUsername_image();
 
     if (hasSharedName || !settings().isSet(ISFIRSTLAUNCH)) {

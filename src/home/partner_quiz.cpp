@@ -55,13 +55,8 @@ void PartnerQuiz::openPage()
 
 QString PartnerQuiz::GenerateRandomHandshakekey() const
 {
-    constexpr std::string_view characters =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr int keyLength = 16;
-    QString key;
-    while (key.size() < keyLength)
-        key += characters[engine().random().range(0, characters.size())];
-    return key;
+    return QString::fromStdString(randomLettersAndDigits(engine().random(), keyLength));
 }
 
 void PartnerQuiz::onApplicationFocus(bool focused)

@@ -1,5 +1,6 @@
 #include "home/profile.h"
 
+#include "home/coin_credits.h"
 #include "home/home_view.h"
 #include "home/item_displayer.h"
 #include "home/picture_loader.h"
@@ -19,6 +20,9 @@ using MaybeProfile = std::optional<protocol::Profile>;
 
 constexpr int defaultFlagIndex = 76; // India
 
+/// Every player once had this guest name, so nobody may keep it.
+constexpr char reservedName[] = "Guest5478";
+
 } // namespace
 
 void Profile::getScoreApi()
@@ -37,7 +41,12 @@ void Profile::getScoreApi()
 
 void Profile::create()
 {
+    // Before the first login a profile would start with no coins, and keep none of the grant.
+    if (!settings().isSet(ISFIRSTLAUNCH))
+        return;
     ServerApi& api = instance<ServerApi>();
+    // The coins earned so far follow as credits, each of which the server checks on its own.
+    const CoinCredits& credits = instance<CoinCredits>();
     const auto stored = [this](Key key) { return settings().getString(key).toStdString(); };
     const std::string name = cleanText(settings().getString(USERNAME)).toStdString();
     ensureFlag();
@@ -45,7 +54,7 @@ void Profile::create()
                                        .name = name,
                                        .profilePic = stored(PLAYERIMAGE),
                                        .countryFlag = stored(PLAYERCOUNTRYFLAG),
-                                       .meta = protocol::encodeMeta(getMetaData(engine())),
+                                       .meta = protocol::encodeMeta(credits.serverBalance()),
                                        .player = api.identification()},
                 protocol::decodeProfile, [this](const MaybeProfile& profile) {
                     if (profile)
@@ -73,11 +82,35 @@ void Profile::adopt(const protocol::Profile& profile)
     store(PLAYERDB_ID, profile._id);
     store(PLAYERCOUNTRYFLAG, profile.countryFlag);
     store(PLAYERIMAGE, profile.profilePic);
-    // The answer to a flag or a picture must not wipe out a name that is being typed.
-    if (!instance<ProfileEditor>().hasUnsavedName())
+    // The answer to a flag or a picture must not wipe out a name that is being typed, and the
+    // server may still hold the reserved name, which this device's own name replaces.
+    if (profile.name == reservedName)
+        sendName();
+    else if (!instance<ProfileEditor>().hasUnsavedName())
         settings().setString(USERNAME, cleanText(QString::fromStdString(profile.name)));
-    setMetaData(engine(), profile.score);
+    CoinCredits& credits = instance<CoinCredits>();
+    credits.setServerBalance(profile.score);
     setUsername_image();
+    credits.sendPending();
+}
+
+bool Profile::replaceReservedName()
+{
+    if (settings().getString(USERNAME) != reservedName)
+        return false;
+    settings().setString(USERNAME, {});
+    sendName();
+    return true;
+}
+
+void Profile::sendName()
+{
+    // Once a visit, so that a server that keeps the reserved name is not asked without end.
+    if (std::exchange(hasSentName_, true))
+        return;
+    if (settings().getString(USERNAME).isEmpty())
+        setUserName(engine(), {});
+    setPlayerInfoApi({.name = settings().getString(USERNAME).toStdString()});
 }
 
 void Profile::setUsername_image()

@@ -15,8 +15,8 @@ class Profile : public HomeControllerBase {
 public:
     using HomeControllerBase::HomeControllerBase;
 
-    /// Fetches the profile, and creates it if the server has none. Without a network it does
-    /// nothing.
+    /// Fetches the profile, and creates it if the server has none once the player has chosen how
+    /// to log in. Without a network it does nothing.
     void getScoreApi();
 
     /// Sends the fields that are not empty, under this player's id, if the network is reachable.
@@ -29,10 +29,19 @@ public:
     /// Stores the default flag unless one has been chosen.
     void ensureFlag();
 
-private:
-    void create();
+    /// Takes over the server's answer about the profile, shows it, and sends the coins that the
+    /// server has not acknowledged yet.
     void adopt(const protocol::Profile& profile);
 
+    /// Gives a player who has the reserved guest name another, and tells the server. Tells whether
+    /// it did.
+    bool replaceReservedName();
+
+private:
+    void create();
+    void sendName();
+
+    bool hasSentName_ = false;
     Slot<Profile> slot_{engine(), *this};
 };
 

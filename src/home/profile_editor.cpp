@@ -1,5 +1,6 @@
 #include "home/profile_editor.h"
 
+#include "home/coin_credits.h"
 #include "home/daily_bonus_widget.h"
 #include "home/home_view.h"
 #include "home/player_text.h"
@@ -7,6 +8,7 @@
 #include "home/wallet.h"
 #include "platform/sprites.h"
 #include "protocol/http_requests.h"
+#include "protocol/text.h"
 
 namespace vendaro {
 namespace {
@@ -131,15 +133,21 @@ void ProfileEditor::completeGuestLogin()
         settings().setString(FACEBOOK_ID, {});
         settings().setString(APPLE_USER_KEY, {});
     }
+    CoinCredits& credits = instance<CoinCredits>();
+    const bool isGranted = !settings().isSet(ISFIRSTLAUNCH) && credits.serverBalance() <= 0;
+    if (isGranted)
+        credits.setServerBalance(SCOREWITH_GUESTLOGIN);
+
+    // A player that the server does not know yet is created with the grant and the name.
+    if (settings().getString(PLAYERDB_ID).isEmpty())
+        return instance<Profile>().getScoreApi();
 
     // One request carries both, so that neither's answer undoes the other.
     protocol::UpdatePlayer changes;
     if (hasUnsavedName())
         changes.name = cleanText(settings().getString(USERNAME)).toStdString();
-    if (!settings().isSet(ISFIRSTLAUNCH) && getMetaData(engine()) <= 0) {
-        setMetaData(engine(), SCOREWITH_GUESTLOGIN);
-        changes.meta = settings().getString(METADATA).toStdString();
-    }
+    if (isGranted)
+        changes.meta = protocol::encodeMeta(SCOREWITH_GUESTLOGIN);
     if (!changes.name.empty() || !changes.meta.empty())
         instance<Profile>().setPlayerInfoApi(changes);
 }
@@ -148,7 +156,8 @@ void ProfileEditor::completeAccountLogin(loginuser_type login)
 {
     if (!settings().isSet(ISFIRSTLAUNCH)) {
         settings().setInt(LOGIN_TYPE, static_cast<int>(login));
-        setMetaData(engine(), std::max(getMetaData(engine()), SCOREWITH_FACEBOOKLOGIN));
+        CoinCredits& credits = instance<CoinCredits>();
+        credits.setServerBalance(std::max(credits.serverBalance(), SCOREWITH_FACEBOOKLOGIN));
     }
     instance<Profile>().ensureFlag();
 }

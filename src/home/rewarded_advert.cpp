@@ -44,8 +44,11 @@ void RewardedAdvert::CreateAndLoadRewardedAd()
         instance<AppOpenAdScript>().HandleOnFailedAndCloseEventCall();
         qCDebug(advertLog) << "The rewarded advert failed to show:" << error;
     };
-    // The advert may outlast the home screen, and its reward still counts then.
-    const auto rewardEarned = [&engine = engine()](int amount) {
+    // The advert may outlast the home screen, and its reward still counts then. One advert pays
+    // once, however often the network reports its reward.
+    const auto rewardEarned = [&engine = engine(), isPaid = std::make_shared<bool>()](int amount) {
+        if (std::exchange(*isPaid, true))
+            return;
         if (CoinRewards* rewards = engine.find<CoinRewards>())
             rewards->HandleUserEarnedReward(amount);
         else

@@ -14,6 +14,9 @@ void SplashLoad::start()
 {
     RequestSplashInterstitial();
 
+    // The game screen skips the version check for the rest of the run, not for later runs.
+    settings().setInt(ResourceManager::ISGAMEUPDATEAPICALLED, 0);
+
     // The very first run starts over once.
     constexpr std::string_view hasRunBefore = "SplashScreen";
     if (settings().getInt(hasRunBefore) == 0) {

@@ -2,13 +2,8 @@
 
 #include "common/resource_manager.h"
 #include "engine/engine.h"
-#include "home/profile.h"
-#include "home/server_api.h"
-#include "platform/device.h"
+#include "home/coin_credits.h"
 #include "platform/settings.h"
-#include "protocol/text.h"
-
-#include <limits>
 
 namespace vendaro {
 
@@ -27,17 +22,7 @@ void setMetaData(Engine& engine, int balance)
 
 void creditEarnedCoins(Engine& engine, int amount)
 {
-    Settings& settings = engine.instance<Settings>();
-    const qint64 balance = qint64{getMetaData(engine)} + amount;
-    setMetaData(engine, int(std::min<qint64>(balance, std::numeric_limits<int>::max())));
-    settings.flush();
-
-    protocol::UpdatePlayer update{.playerId = settings.getString(PLAYERDB_ID).toStdString(),
-                                  .meta = protocol::encodeMeta(amount)};
-    if (Profile* profile = engine.find<Profile>())
-        profile->setPlayerInfoApi(update);
-    else if (engine.instance<Device>().isNetworkReachable())
-        sendApiRequest(engine, update, [](const auto& /*answer*/) {});
+    engine.instance<CoinCredits>().earn(amount);
 }
 
 } // namespace vendaro

@@ -8,8 +8,9 @@ class Engine;
 int getMetaData(Engine& engine);
 void setMetaData(Engine& engine, int balance);
 
-/// Adds a reward to the balance, saves it at once, and tells the game server if the network is
-/// reachable. It needs no scene, so nothing that the player does next can lose the reward.
+/// Adds a reward to the balance, saves it at once, and tells the game server, again and again
+/// until it has heard. It needs no scene, so nothing that the player does next can lose the
+/// reward.
 void creditEarnedCoins(Engine& engine, int amount);
 
 } // namespace vendaro

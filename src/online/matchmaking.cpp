@@ -1,6 +1,7 @@
 #include "online/matchmaking.h"
 
 #include "home/advertising.h"
+#include "home/coin_credits.h"
 #include "home/daily_bonus_widget.h"
 #include "home/home_exit_dialog.h"
 #include "home/initial_scene_ui_manager.h"
@@ -80,7 +81,7 @@ void Matchmaking::populateCurrentPlayer()
         setUserName(engine(), {});
     record().currentPlayer = {.playerName = cleanText(settings().getString(USERNAME)),
                               .profilepic = settings().getString(PLAYERIMAGE),
-                              .playerscore = getMetaData(engine()),
+                              .playerscore = instance<CoinCredits>().serverBalance(),
                               .playercountryflag = settings().getString(PLAYERCOUNTRYFLAG),
                               .playerfacebookid = settings().getString(FACEBOOK_ID),
                               .playerdeviceid = device().uniqueIdentifier(),
@@ -117,7 +118,7 @@ void Matchmaking::savePlayerSettings()
     settings().setInt("playerisvirtual", player.isRobot);
     settings().setInt("playedgame", player.playerplayedgame);
     settings().setInt("playerwingame", player.playerwingame);
-    setMetaData(engine(), player.playerscore);
+    instance<CoinCredits>().setServerBalance(player.playerscore);
 }
 
 void Matchmaking::OnJoinRoomDone_successfully(const room_struct& room)

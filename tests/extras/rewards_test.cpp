@@ -143,18 +143,27 @@ struct Rewards : ExtrasTest {
     HttpResponse partnerAnswer{.status = 200, .body = R"({"status": "success"})"};
 };
 
-TEST_F(Rewards, OneAdvertIsCreditedForEachHomeVisit)
+TEST_F(Rewards, EveryAdvertWatchedPaysOnce)
 {
     watchAdvert(50);
-    watchAdvert(70);
     run(8);
     EXPECT_EQ(home().coinLabel.text(), "50");
     EXPECT_EQ(audio.played.count(Sound::Coin), 22);
 
+    // A second advert in the same visit pays too, and one reported twice pays once.
+    ads.loadAll();
+    askForAdvert();
+    const FakeAds::Record& advert = *made(AdFormat::Rewarded).back();
+    advert.events.rewardEarned(70);
+    advert.events.rewardEarned(70);
+    run(8);
+    EXPECT_EQ(home().coinLabel.text(), "120");
+    EXPECT_EQ(audio.played.count(Sound::Coin), 44);
+
     visitHome();
     watchAdvert(10);
-    EXPECT_EQ(balance(), 60);
-    EXPECT_THAT(reported(), ElementsAre(50, 10));
+    EXPECT_EQ(balance(), 130);
+    EXPECT_THAT(reported(), ElementsAre(50, 70, 10));
 }
 
 TEST_F(Rewards, WithNoAdvertReadyThePlayerGoesOnAndAnotherIsRequested)
@@ -216,13 +225,13 @@ TEST_F(Rewards, AConfirmationCountsAfterTheHomeScreenHasBeenLeft)
     EXPECT_THAT(reported(), ElementsAre(10000));
 }
 
-TEST_F(Rewards, AfterAnAdvertTheQuizOnlyLiftsTheGuard)
+TEST_F(Rewards, AnAdvertDoesNotStopTheQuizFromPaying)
 {
     watchAdvert(50);
     playQuiz();
-    step();
+    run(3);
     watchAdvert(70);
-    EXPECT_THAT(reported(), ElementsAre(50, 70));
+    EXPECT_THAT(reported(), ElementsAre(50, 10000, 70));
 }
 
 TEST_F(Rewards, TheQuizNeedsANetworkAndAnAddress)

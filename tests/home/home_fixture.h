@@ -7,13 +7,68 @@
 #include "protocol/text.h"
 #include "support/test_home.h"
 
+#include <QJsonDocument>
 #include <QUrl>
+
+#include <set>
 
 #include <gmock/gmock.h>
 
 namespace vendaro::test {
 
 using namespace ResourceManager;
+
+/// A game server that knows at most one player. It adds the coins of each named credit once, and
+/// can be taken down, answer with an error, or lose its answers.
+struct FakeGameServer {
+    HttpResponse serve(const HttpRequest& request)
+    {
+        if (isDown)
+            return {.error = "Connection refused"};
+        const auto decoded = protocol::decodeApiRequest(
+            {request.method.toStdString(), QUrl(request.url).path().toStdString(),
+             request.contentType.toStdString(), request.body.toStdString()});
+        protocol::HttpResponse answer = protocol::encodeHttpError(404, "Not here");
+        if (errorStatus != 0)
+            answer = protocol::encodeHttpError(errorStatus, "Not now");
+        else if (!decoded)
+            answer = protocol::encodeHttpError(400, decoded.failure().message);
+        else if (std::holds_alternative<protocol::GetProfile>(*decoded))
+            answer = protocol::encodeProfile(player);
+        else if (const auto* create = std::get_if<protocol::CreatePlayer>(&*decoded))
+            answer = protocol::encodeProfile(created(*create));
+        else if (const auto* update = std::get_if<protocol::UpdatePlayer>(&*decoded))
+            answer = updated(*update, QJsonDocument::fromJson(request.body)["creditId"].toString());
+        if (losesAnswers)
+            return {.error = "Connection reset"};
+        return {answer.status, QByteArray::fromStdString(answer.body)};
+    }
+
+    protocol::Profile created(const protocol::CreatePlayer& create)
+    {
+        if (!player)
+            player = {protocol::decodeMeta(create.meta).value_or(0), "id1", create.countryFlag,
+                      create.profilePic, create.name};
+        return *player;
+    }
+
+    protocol::HttpResponse updated(const protocol::UpdatePlayer& update, const QString& creditId)
+    {
+        if (!player || update.playerId != player->_id)
+            return protocol::encodeHttpError(404, "There is no such player.");
+        if (!update.name.empty())
+            player->name = update.name;
+        if (!update.meta.empty() && (creditId.isEmpty() || credited.insert(creditId).second))
+            player->score += protocol::decodeMeta(update.meta).value_or(0);
+        return protocol::encodeProfile(player);
+    }
+
+    std::optional<protocol::Profile> player;
+    std::set<QString> credited;
+    bool isDown = false;
+    bool losesAnswers = false;
+    int errorStatus = 0;
+};
 
 /// The real home scene. Nothing answers its requests until a test gives an answer to a path.
 class HomeTest : public testing::Test, public TestDevice {

@@ -4,6 +4,7 @@
 #include "home/player_text.h"
 #include "home/profile_editor.h"
 #include "platform/sprites.h"
+#include "support/online_table.h"
 #include "support/test_game.h"
 
 #include <QBuffer>
@@ -78,6 +79,7 @@ using FirstLogin = HomeTest;
 
 TEST_F(FirstLogin, AGuestNeedsAFlagAndIsGivenCoinsOnce)
 {
+    answers["/getProfile/"] = answers["/player/"] = protocol::encodeProfile(std::nullopt);
     visit();
     EXPECT_THAT(settings.getString(USERNAME).toStdString(),
                 testing::MatchesRegex("Guest[1-9][0-9]{0,3}"));
@@ -93,7 +95,13 @@ TEST_F(FirstLogin, AGuestNeedsAFlagAndIsGivenCoinsOnce)
     EXPECT_FALSE(editor().shown());
     EXPECT_EQ(menu().countryFlagonUserprofile.sprite(), "Sprites/flag/Brazil");
     EXPECT_EQ(menu().CoindisplayerText.text(), "50K");
-    EXPECT_EQ(sent<UpdatePlayer>().back().meta, "NTAwMDA=");
+    // The server makes the profile only now, with the grant.
+    run(0.1);
+    const auto created = sent<protocol::CreatePlayer>();
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created[0].meta, "NTAwMDA=");
+    for (const UpdatePlayer& update : sent<UpdatePlayer>())
+        EXPECT_EQ(update.meta, "");
 
     setMetaData(engine, 0);
     visit();
@@ -129,13 +137,74 @@ TEST_F(FirstLogin, TheGrantDependsOnTheAccountAndTheBalance)
     EXPECT_TRUE(sent<UpdatePlayer>().empty());
 }
 
-TEST_F(FirstLogin, TheReservedGuestNameIsReplaced)
+TEST_F(FirstLogin, TheReservedGuestNameIsReplacedHereAndOnTheServer)
 {
+    FakeGameServer server;
+    server.player = protocol::Profile{50000, "id1", "India", "usr2", "Guest5478"};
+    http.server = [&server](const HttpRequest& request) { return server.serve(request); };
+    settings.setString(PLAYERDB_ID, "id1");
     settings.setInt(SELECTED_COUNTRY_INDEX, 3);
     visitAsGuest("Guest5478");
-    EXPECT_NE(settings.getString(USERNAME), "Guest5478");
+    const QString name = settings.getString(USERNAME);
+    EXPECT_NE(name, "Guest5478");
     EXPECT_EQ(settings.getInt(SELECTED_COUNTRY_INDEX), 0);
     EXPECT_TRUE(editor().shown());
+    EXPECT_EQ(server.player->name, name.toStdString());
+
+    // A server that still has the reserved name, from a send that was lost, is given this one.
+    server.player->name = "Guest5478";
+    visit();
+    EXPECT_EQ(settings.getString(USERNAME), name);
+    EXPECT_EQ(menu().PlayerNameText.text(), name);
+    EXPECT_EQ(server.player->name, name.toStdString());
+}
+
+/// The real game server behind the device, which signs in and out of a social account.
+struct SignOut : HomeTest {
+    SignOut()
+    {
+        http.server = [this](const HttpRequest& request) { return serveHttp(*server, request); };
+        socialNetwork.offered = true;
+        socialNetwork.profile = {{"id", "42"}, {"first_name", "Robin"}};
+    }
+
+    std::optional<int> serverCoins(const std::string& facebookId)
+    {
+        const auto player = server->profiles().find({device.identifier.toStdString(), facebookId});
+        return player ? std::optional(player->coins) : std::nullopt;
+    }
+
+    std::optional<server::GameServer> server;
+};
+
+TEST_F(SignOut, LeavesTheGuestWithTheGuestsOwnCoins)
+{
+    const struct {
+        bool isFirstLaunch;
+        int guestCoins;
+    } cases[] = {{true, 50000}, {false, 7000}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.isFirstLaunch ? "first launch" : "known guest");
+        server.emplace(server::Settings{.seed = 1}, [] { return server::Time(0); });
+        settings.setInt(ISFIRSTLAUNCH, 0);
+        setMetaData(engine, 0);
+        if (!each.isFirstLaunch)
+            storeGuestProfile(*this, "Asha", each.guestCoins);
+        visit();
+
+        SignInView& signIn = each.isFirstLaunch ? editor().signIn : home().settingPanel.signIn;
+        if (!each.isFirstLaunch)
+            menu().settingsButton.press();
+        ASSERT_TRUE(signIn.logIn.press());
+        run(0.2);
+        EXPECT_EQ(serverCoins("42"), each.isFirstLaunch ? 150000 : each.guestCoins);
+
+        menu().settingsButton.press();
+        ASSERT_TRUE(home().settingPanel.signIn.logOut.press());
+        run(0.2);
+        EXPECT_EQ(getMetaData(engine), each.guestCoins);
+        EXPECT_EQ(serverCoins(""), each.guestCoins);
+    }
 }
 
 using ProfileEditing = HomeTest;
@@ -233,6 +302,7 @@ TEST_F(ServerProfile, TheServerWins)
 TEST_F(ServerProfile, AnUnknownPlayerIsCreatedOnceWithTheWholeBalance)
 {
     answers["/getProfile/"] = answers["/player/"] = protocol::encodeProfile(std::nullopt);
+    settings.setInt(ISFIRSTLAUNCH, 1);
     setMetaData(engine, 700);
     settings.setString(USERNAME, u"\u202eaeB\n"_s); // as an older version may have stored it
     visit();

@@ -53,6 +53,20 @@ TEST_F(Splash, ItsAdvertIsAskedForAgainOnlyOnceItHasBeenWanted)
     EXPECT_EQ(loads(), 3);
 }
 
+TEST_F(Splash, EveryRunChecksTheVersionOnceHoweverTheLastOneEnded)
+{
+    settings.setInt("SplashScreen", 1);
+    settings.setInt(ISGAMEUPDATEAPICALLED, 1); // left so by a game that was closed
+    open(SceneId::Splash);
+    run(3.2);
+    ASSERT_TRUE(engine.isActiveScene(SceneId::InitialScene));
+    EXPECT_EQ(sent<protocol::CheckVersion>().size(), 1);
+
+    settings.setInt(ISGAMEUPDATEAPICALLED, 1); // by a game in this run
+    visit();
+    EXPECT_EQ(sent<protocol::CheckVersion>().size(), 1);
+}
+
 using HomeStart = HomeTest;
 
 TEST_F(HomeStart, ForgetsTheLastGameAndKeepsThePushToken)

@@ -1,4 +1,5 @@
 #include "common/resource_manager.h"
+#include "home/coin_credits.h"
 #include "home/wallet.h"
 #include "online_fixture.h"
 
@@ -39,6 +40,22 @@ TEST_F(Lobby, AMatchSeatsItsMembersCountsDownAndTakesTheFee)
     EXPECT_EQ(getMetaData(asha.engine), 45000);
     EXPECT_EQ(ben.engine.record.CurrentIndexInroom, seat2);
     EXPECT_EQ(TestGame(ben).money(seat1), 5000);
+}
+
+TEST_F(Lobby, CoinsThatTheServerHasNotAcknowledgedStayOnTopOfItsBalance)
+{
+    table.run(0.1);
+    const auto server = std::exchange(asha.http.server, {});
+    creditEarnedCoins(asha.engine, 10000);
+    table.run(0.1);
+    asha.http.server = server;
+    search(asha);
+    EXPECT_THAT(sent.front(), HasSubstr(R"("meta":"NTAwMDA=")"));
+    EXPECT_EQ(getMetaData(asha.engine), 60000);
+
+    table.run(CoinCredits::retrySeconds);
+    EXPECT_EQ(asha.instance<CoinCredits>().pendingCoins(), 0);
+    EXPECT_EQ(getMetaData(asha.engine), 60000);
 }
 
 TEST_F(Lobby, ABoardPickedWhileTheCarouselGlidesIsTheOneThatIsPaidForAndPlayed)

@@ -1,0 +1,187 @@
+#include "home/coin_credits.h"
+
+#include "home/profile.h"
+#include "home/server_api.h"
+#include "home/wallet.h"
+#include "platform/device.h"
+#include "protocol/http_answers.h"
+#include "protocol/text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+#include <limits>
+#include <numeric>
+
+namespace vendaro {
+namespace {
+
+Q_LOGGING_CATEGORY(log, "vendaro.coins", QtInfoMsg)
+
+using namespace ResourceManager;
+
+constexpr Key PENDING_CREDITS = "pendingCredits";
+constexpr int creditIdLength = 24;
+constexpr int refused = 400;
+
+int clamped(qint64 coins)
+{
+    return int(std::clamp<qint64>(coins, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+bool isCreditId(const QString& id)
+{
+    const auto isLetterOrDigit = [](QChar c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return id.size() >= 16 && id.size() <= 40 && std::ranges::all_of(id, isLetterOrDigit);
+}
+
+} // namespace
+
+void CoinCredits::start()
+{
+    // Credits left by an earlier run follow the home screen's first answer, or else this retry.
+    if (!stored().empty())
+        retryLater();
+}
+
+void CoinCredits::earn(int amount)
+{
+    if (amount <= 0)
+        return;
+    std::vector<Credit> credits = stored();
+    const Credit credit{
+        QString::fromStdString(randomLettersAndDigits(engine().random(), creditIdLength)), amount};
+    credits.push_back(credit);
+    store(credits);
+    setMetaData(engine(), clamped(qint64{getMetaData(engine())} + amount));
+    settings().flush();
+    if (device().isNetworkReachable())
+        send(credit);
+    else
+        retryLater();
+}
+
+void CoinCredits::sendPending()
+{
+    if (!device().isNetworkReachable())
+        return retryLater();
+    for (const Credit& credit : stored())
+        if (!onTheirWay_.contains(credit.id))
+            send(credit);
+}
+
+int CoinCredits::serverBalance() const
+{
+    return clamped(qint64{getMetaData(engine())} - pendingCoins());
+}
+
+void CoinCredits::setServerBalance(int score)
+{
+    setMetaData(engine(), clamped(qint64{score} + pendingCoins()));
+}
+
+int CoinCredits::pendingCoins() const
+{
+    const std::vector<Credit> credits = stored();
+    return clamped(std::accumulate(credits.begin(), credits.end(), qint64{0},
+                                   [](qint64 sum, const Credit& c) { return sum + c.amount; }));
+}
+
+std::vector<CoinCredits::Credit> CoinCredits::stored() const
+{
+    std::vector<Credit> credits;
+    const QJsonArray list =
+        QJsonDocument::fromJson(settings().getString(PENDING_CREDITS).toUtf8()).array();
+    for (const QJsonValue& entry : list) {
+        const Credit credit{entry["creditId"].toString(), entry["amount"].toInt()};
+        if (isCreditId(credit.id) && credit.amount > 0)
+            credits.push_back(credit);
+    }
+    return credits;
+}
+
+void CoinCredits::store(const std::vector<Credit>& credits)
+{
+    QJsonArray list;
+    for (const Credit& credit : credits)
+        list.append(QJsonObject{{"creditId", credit.id}, {"amount", credit.amount}});
+    if (list.isEmpty())
+        settings().remove(PENDING_CREDITS);
+    else
+        settings().setString(PENDING_CREDITS, QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+void CoinCredits::send(const Credit& credit)
+{
+    onTheirWay_.insert(credit.id);
+    const protocol::UpdatePlayer update{.playerId = settings().getString(PLAYERDB_ID).toStdString(),
+                                        .meta = protocol::encodeMeta(credit.amount),
+                                        .creditId = credit.id.toStdString()};
+    sendApiRequest(
+        engine(), update,
+        guarded([this, id = credit.id](const std::optional<protocol::HttpResponse>& response) {
+            onTheirWay_.erase(id);
+            if (!response)
+                return onAnswer(id, 0, std::nullopt);
+            const auto profile = protocol::decodeProfile(*response);
+            onAnswer(id, response->status, profile ? *profile : std::optional<protocol::Profile>());
+        }));
+}
+
+void CoinCredits::onAnswer(const QString& id, int status,
+                           const std::optional<protocol::Profile>& profile)
+{
+    if (profile) {
+        forget(id);
+        if (Profile* home = engine().find<Profile>())
+            home->adopt(*profile);
+        else
+            setServerBalance(profile->score);
+        return;
+    }
+    if (status == refused) {
+        // It can never succeed, so keeping it would only show coins that the server will not give.
+        qCWarning(log) << "The game server refused the credit" << id << "and it is dropped";
+        setMetaData(engine(), clamped(qint64{getMetaData(engine())} - forget(id)));
+        return;
+    }
+    retryLater();
+}
+
+int CoinCredits::forget(const QString& id)
+{
+    std::vector<Credit> credits = stored();
+    const auto found = std::ranges::find(credits, id, &Credit::id);
+    if (found == credits.end())
+        return 0;
+    const int amount = found->amount;
+    credits.erase(found);
+    store(credits);
+    return amount;
+}
+
+void CoinCredits::retryLater()
+{
+    if (std::exchange(isRetryDue_, true))
+        return;
+    after(retrySeconds, [this] {
+        isRetryDue_ = false;
+        if (stored().empty())
+            return;
+        // On the home screen an answer about the profile sends them, and it also makes a profile
+        // that the server lacks.
+        Profile* home = engine().find<Profile>();
+        if (home && device().isNetworkReachable())
+            home->getScoreApi();
+        else
+            sendPending();
+        retryLater();
+    });
+}
+
+} // namespace vendaro
