@@ -77,8 +77,8 @@ HttpResponse serve(GameServer& server, const CreatePlayer& request)
     if (const auto known = identify(server, request.player))
         return profileAnswer(*known);
     const Appearance appearance =
-        checkedAppearance({request.name, request.profilePic, request.countryFlag},
-                          server.settings().pictureHost, defaultPicture);
+        newcomerAppearance({request.name, request.profilePic, request.countryFlag},
+                           server.settings().pictureHost, server.ids());
     return profileAnswer(
         server.profiles().create(request.player, request.platform, appearance, *coins));
 }
