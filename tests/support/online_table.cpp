@@ -26,7 +26,9 @@ private:
     server::Session session_;
 };
 
-HttpResponse serve(server::GameServer& server, const HttpRequest& request)
+} // namespace
+
+HttpResponse serveHttp(server::GameServer& server, const HttpRequest& request)
 {
     const QByteArray target =
         QUrl(request.url).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
@@ -35,8 +37,6 @@ HttpResponse serve(server::GameServer& server, const HttpRequest& request)
                           request.contentType.toStdString(), request.body.toStdString()});
     return {response.status, QByteArray::fromStdString(response.body)};
 }
-
-} // namespace
 
 OnlineTable::OnlineTable(server::Settings settings, double frame)
     : frame_(frame),
@@ -63,7 +63,7 @@ TestDevice& OnlineTable::addDevice(const QString& name, std::uint64_t seed)
 void OnlineTable::adopt(TestDevice& device, const QString& name)
 {
     device.frame = frame_;
-    device.http.server = [this](const HttpRequest& request) { return serve(server_, request); };
+    device.http.server = [this](const HttpRequest& request) { return serveHttp(server_, request); };
     device.sockets.server = [this, &device](Wire& wire) {
         return device.device.reachable ? std::make_unique<ServerPeer>(server_, wire) : nullptr;
     };

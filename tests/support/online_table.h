@@ -10,6 +10,9 @@ namespace vendaro::test {
 
 enum class RoomKind { Match, Private };
 
+/// Answers a device's HTTP request as the real server does.
+HttpResponse serveHttp(server::GameServer& server, const HttpRequest& request);
+
 /// The real game server and any number of whole devices, in one process and on one manual clock.
 class OnlineTable {
 public:
