@@ -1,7 +1,6 @@
 #include "server/http_api.h"
 
 #include "common/resource_manager.h"
-#include "protocol/limits.h"
 #include "protocol/text.h"
 #include "server/appearance_rules.h"
 #include "server/game_server.h"
@@ -77,8 +76,8 @@ HttpResponse serve(GameServer& server, const CreatePlayer& request)
     if (const auto known = identify(server, request.player))
         return profileAnswer(*known);
     const Appearance appearance =
-        checkedAppearance({request.name, request.profilePic, request.countryFlag},
-                          server.settings().pictureHost, defaultPicture);
+        newcomerAppearance({request.name, request.profilePic, request.countryFlag},
+                           server.settings().pictureHost, server.ids());
     return profileAnswer(
         server.profiles().create(request.player, request.platform, appearance, *coins));
 }
@@ -86,8 +85,8 @@ HttpResponse serve(GameServer& server, const CreatePlayer& request)
 HttpResponse serve(GameServer& server, const UpdatePlayer& request)
 {
     const int earned = decodeMeta(request.meta).value_or(0);
-    const limits::Range reward{1, server.settings().largestReward};
-    require(request.meta.empty() || reward.contains(earned), "That is not a valid reward.");
+    constexpr const char* invalidReward = "That is not a valid reward.";
+    require(request.meta.empty() || earned > 0, invalidReward);
     require(request.creditId.empty() || (isCreditId(request.creditId) && !request.meta.empty()),
             "That is not a valid credit.");
     const Appearance changes = checkedAppearance(
@@ -95,6 +94,13 @@ HttpResponse serve(GameServer& server, const UpdatePlayer& request)
     const auto player = server.profiles().findBySecret(request.playerId);
     if (!player)
         return encodeHttpError(404, "There is no such player.");
+    // More than any reward can only be the coins of signing in, which a profile gets once.
+    if (earned > server.settings().largestReward) {
+        const auto granted =
+            server.profiles().payGrant(player->key, changes, earned, request.creditId);
+        require(granted.has_value(), invalidReward);
+        return profileAnswer(*granted);
+    }
     return profileAnswer(server.profiles().update(player->key, changes, earned, request.creditId));
 }
 

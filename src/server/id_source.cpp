@@ -26,6 +26,16 @@ std::string IdSource::roomCode()
     return std::to_string(100'000 + draw() % 900'000);
 }
 
+std::string IdSource::guestName()
+{
+    // Devices take this one for a name that many share, and ask its holder for another.
+    constexpr std::uint64_t shared = 5478;
+    std::uint64_t number = 0;
+    while (number == 0 || number == shared)
+        number = draw() % 10'000;
+    return "Guest" + std::to_string(number);
+}
+
 std::uint64_t IdSource::draw()
 {
     if (seeded_)

@@ -18,6 +18,9 @@ public:
     /// Six decimal digits, the first of them not 0.
     std::string roomCode();
 
+    /// "Guest" and a number from 1 to 9999, as a device names a player who has given no name.
+    std::string guestName();
+
 private:
     std::uint64_t draw();
 

@@ -72,9 +72,10 @@ Answer Session::handle(const PlayerConnect& request)
     const PlayerIdentification who{request.deviceId, request.facebookId.value_or(""),
                                    request.appleId.value_or("")};
     const auto known = profiles.find(who);
-    const Appearance appearance =
-        checkedAppearance({request.name, request.profilePic, request.countryFlag},
-                          server_.settings().pictureHost, known ? "" : defaultPicture);
+    const Appearance wanted{request.name, request.profilePic, request.countryFlag};
+    const std::string& pictureHost = server_.settings().pictureHost;
+    const Appearance appearance = known ? checkedAppearance(wanted, pictureHost, {})
+                                        : newcomerAppearance(wanted, pictureHost, server_.ids());
     const Player player = known ? profiles.update(known->key, appearance, 0)
                                 : profiles.create(who, request.platform, appearance, *coins);
     player_ = player.key;

@@ -19,7 +19,7 @@ struct Settings {
     Duration turnTime = 30s;
 
     /// The most coins that one reward may bring: the daily bonus, which pays more than an advert
-    /// or the quiz.
+    /// or the quiz. An update of more can only be the sign-in grant, which a profile gets once.
     int largestReward = ResourceManager::DAILYREWARD_SCORE;
 
     /// The host of the social network's pictures, with its port if it needs one. A profile picture

@@ -110,6 +110,25 @@ TEST_F(FirstLogin, AGuestNeedsAFlagAndIsGivenCoinsOnce)
     EXPECT_EQ(getMetaData(engine), 0);
 }
 
+TEST_F(FirstLogin, TheRealServerKeepsAGuestsGrantAndName)
+{
+    server::GameServer server({.seed = 1}, [] { return server::Time{}; });
+    http.server = [&server](const HttpRequest& request) { return serveHttp(server, request); };
+    visit();
+    ASSERT_EQ(sent<protocol::CreatePlayer>().size(), 1);
+    editor().EditUsernameInputField.edit("Mira");
+    editor().flags[23].press();
+    ASSERT_TRUE(editor().guestLoginBtn.press());
+    run(0.2);
+
+    setMetaData(engine, 0);
+    settings.setString(USERNAME, {});
+    visit();
+    EXPECT_EQ(getMetaData(engine), 50000);
+    EXPECT_EQ(settings.getString(USERNAME), "Mira");
+    EXPECT_EQ(sent<protocol::CreatePlayer>().size(), 1);
+}
+
 TEST_F(FirstLogin, TheGrantDependsOnTheAccountAndTheBalance)
 {
     using enum loginuser_type;

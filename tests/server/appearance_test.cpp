@@ -17,9 +17,12 @@ TEST(ShownText, LosesWhatHidesOrReordersItAndKeepsTheRestByteForByte)
         {std::string_view("nul\0here\x1B[31m\x7F", 14), "nulhere[31m"},
         {"\u2066Bo\u2069\u200F\u061C\u200B\u2060\uFEFF\u00AD", "Bo"},
         {"line\u2028para\u2029graph", "lineparagraph"},
-        {"flag\U000E0067\U000E007F\u200D!", "flag!"},
+        {"flag\U000E0067\U000E007F!", "flag!"},
         {"आशा 😀 Émile ❤️ 漢字 مرحبا",
          "आशा 😀 Émile ❤️ 漢字 مرحبا"},
+        // The joiners shape Indic and Persian words and join emoji.
+        {"র\u200D্যাঙ্ক ক্ষ\u200Cমা 👩\u200D👧 می\u200Cخواهم",
+         "র\u200D্যাঙ্ক ক্ষ\u200Cমা 👩\u200D👧 می\u200Cخواهم"},
         {"  two  spaces  ", "  two  spaces  "},
         {"", ""},
     };
@@ -79,7 +82,6 @@ TEST_F(Appearances, NamesAndChatLinesLoseTheirHiddenCharactersOnEveryWayIn)
     Device& online = devices.emplace_back(server);
     EXPECT_EQ(online.ask(PlayerConnect{.name = disguised, .deviceId = "a", .meta = "MQ=="})->name,
               "ecila");
-    EXPECT_FALSE(online.ask(PlayerConnect{.name = "\u200B", .deviceId = "b", .meta = "MQ=="}));
 
     const std::string id =
         decodeProfile(serve(CreatePlayer{"linux", disguised, "usr1", "India", "MQ==", {"c"}}))
@@ -88,8 +90,39 @@ TEST_F(Appearances, NamesAndChatLinesLoseTheirHiddenCharactersOnEveryWayIn)
     EXPECT_EQ(profileOf("c").name, "ecila");
     serve(UpdatePlayer{.playerId = id, .name = "Bo\u2028\u202Dby"});
     EXPECT_EQ(profileOf("c").name, "Boby");
-    EXPECT_EQ(serve(UpdatePlayer{.playerId = id, .name = "\u2029"}).status, 400);
-    EXPECT_EQ(profileOf("c").name, "Boby");
+}
+
+TEST_F(Appearances, ANameOfOnlyHiddenCharactersRefusesNothingAndKeepsTheStoredName)
+{
+    const std::string invisible = "\u200B\u2029\u202E";
+    const auto isGuestName = testing::MatchesRegex("Guest[1-9][0-9]{0,3}");
+
+    // A new profile is named as a device names a guest.
+    Device& online = devices.emplace_back(server);
+    const auto connected =
+        online.ask(PlayerConnect{.name = invisible, .deviceId = "a", .meta = "MQ=="});
+    ASSERT_TRUE(connected);
+    EXPECT_THAT(connected->name, isGuestName);
+    const auto created =
+        decodeProfile(
+            serve(CreatePlayer{"linux", invisible, "usr1", "India", encodeMeta(700), {"b"}}))
+            ->value();
+    EXPECT_THAT(created.name, isGuestName);
+    EXPECT_EQ(created.score, 700);
+
+    // A known one keeps its name, and the rest of the request counts.
+    EXPECT_EQ(devices.emplace_back(server)
+                  .ask(PlayerConnect{.name = invisible, .deviceId = "a", .meta = "MQ=="})
+                  ->name,
+              connected->name);
+    const HttpResponse updated = serve(UpdatePlayer{.playerId = created._id,
+                                                    .name = invisible,
+                                                    .countryFlag = "Brazil",
+                                                    .meta = encodeMeta(100)});
+    ASSERT_EQ(updated.status, 200);
+    EXPECT_EQ(profileOf("b").name, created.name);
+    EXPECT_EQ(profileOf("b").countryFlag, "Brazil");
+    EXPECT_EQ(profileOf("b").score, 800);
 }
 
 TEST_F(Appearances, APictureIsKeptOnlyIfItIsBuiltInOrOnThePictureHost)

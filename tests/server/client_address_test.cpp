@@ -19,6 +19,9 @@ TEST(ClientAddress, IsThePeerOrWhatTheTrustedProxyAppended)
         {"2001:db8:1:2:3:4:5:6", "", false, "2001:db8:1:2::"},
         {"2001:db8:1:2:ffff::9", "", false, "2001:db8:1:2::"},
         {"127.0.0.1", "[2001:db8:1:2::7]", true, "2001:db8:1:2::"},
+        {"127.0.0.1", "[2001:db8:1:2::7]:4711", true, "2001:db8:1:2::"},
+        {"127.0.0.1", "[::ffff:203.0.113.7]:4711", true, "203.0.113.7"},
+        {"127.0.0.1", "2001:db8:1:2::7:4711", true, "2001:db8:1:2::"},
         {"127.0.0.1", "unknown", true, "unknown"},
     };
     for (const auto& [peer, forwarded, trusted, counted] : cases)

@@ -94,6 +94,104 @@ TEST_F(Profiles, ACreditIsAddedOnceToItsProfile)
     EXPECT_EQ(decodeProfile(send(id, "Advert1234567890", 100))->value().score, 21'000);
 }
 
+TEST_F(Profiles, TheSignInGrantIsPaidOncePerProfile)
+{
+    const auto update = [this](const std::string& id, int coins, const std::string& creditId = {}) {
+        return serve(UpdatePlayer{
+            .playerId = id, .name = "Mira", .meta = encodeMeta(coins), .creditId = creditId});
+    };
+    struct Case {
+        PlayerIdentification who;
+        int opening, grant;
+        int status, after;
+    };
+    for (const Case& each : {
+             Case{{"guest"}, 0, 50'000, 200, 50'000},
+             {{"partial"}, 0, 30'000, 200, 30'000},
+             {{"greedy"}, 0, 50'001, 400, 0},
+             {{"social", "fb"}, 0, 150'000, 200, 150'000},
+             {{"apple", "", "a1"}, 0, 150'000, 200, 150'000},
+             {{"brought"}, 700, 50'000, 400, 700},
+         }) {
+        const std::string id = create(each.who, each.opening, "")._id;
+        const HttpResponse answer = update(id, each.grant);
+        EXPECT_EQ(answer.status, each.status) << each.who.deviceId;
+        const Profile profile = *fetch(each.who);
+        EXPECT_EQ(profile.score, each.after) << each.who.deviceId;
+        EXPECT_EQ(profile.name, each.status == 200 ? "Mira" : "") << each.who.deviceId;
+    }
+
+    // Once paid, the grant is not paid again, with a credit id or without; a repeat of the same
+    // credit is answered and adds nothing.
+    const std::string id = create({"twice"}, 0)._id;
+    EXPECT_EQ(decodeProfile(update(id, 50'000, "Grant1234567890ab"))->value().score, 50'000);
+    EXPECT_EQ(decodeProfile(update(id, 50'000, "Grant1234567890ab"))->value().score, 50'000);
+    EXPECT_EQ(update(id, 50'000).status, 400);
+    EXPECT_EQ(update(id, 20'001, "Grant1234567890cd").status, 400);
+    EXPECT_EQ(decodeProfile(update(id, 20'000))->value().score, 70'000);
+    EXPECT_EQ(update("nobody", 50'000).status, 404);
+}
+
+TEST_F(Profiles, AProfileRemembersItsNewestCredits)
+{
+    const std::string id = create({"d"}, 0)._id;
+    const std::string other = create({"e"}, 0)._id;
+    const auto credit = [this](const std::string& player, int n) {
+        return decodeProfile(
+                   serve(UpdatePlayer{.playerId = player,
+                                      .meta = encodeMeta(1),
+                                      .creditId = "Advert" + std::to_string(100'000'000'000 + n)}))
+            ->value()
+            .score;
+    };
+    EXPECT_EQ(credit(other, 0), 1);
+    for (int n = 0; n <= 64; ++n)
+        credit(id, n);
+    EXPECT_EQ(credit(id, 1), 65) << "one of the newest 64 is still known";
+    EXPECT_EQ(credit(id, 64), 65);
+    EXPECT_EQ(credit(other, 0), 1) << "another profile's credits are its own";
+    EXPECT_EQ(credit(id, 0), 66) << "the oldest is forgotten";
+}
+
+TEST_F(Profiles, AFileOfAnOlderServerKeepsWorking)
+{
+    const std::string file = testing::TempDir() + "older_profiles.db";
+    std::remove(file.c_str());
+    {
+        Database older(file);
+        older.script(R"sql(
+            CREATE TABLE players (
+                key INTEGER PRIMARY KEY, secret_id TEXT NOT NULL UNIQUE, public_id TEXT NOT NULL,
+                device_id TEXT NOT NULL, facebook_id TEXT NOT NULL, platform TEXT NOT NULL,
+                name TEXT NOT NULL, profile_pic TEXT NOT NULL, country_flag TEXT NOT NULL,
+                coins INTEGER NOT NULL CHECK (coins >= 0), games_played INTEGER NOT NULL DEFAULT 0,
+                games_won INTEGER NOT NULL DEFAULT 0, apple_id TEXT NOT NULL,
+                UNIQUE (device_id, facebook_id, apple_id));
+            CREATE TABLE credits (
+                player INTEGER NOT NULL REFERENCES players, credit_id TEXT NOT NULL,
+                PRIMARY KEY (player, credit_id)) WITHOUT ROWID;
+            INSERT INTO players VALUES (1, 'poor', 'p1', 'd1', '', 'linux', 'Ana', 'usr1', 'India',
+                                        0, 0, 0, '');
+            INSERT INTO players VALUES (2, 'rich', 'p2', 'd2', '', 'linux', 'Bo', 'usr1', 'India',
+                                        500, 0, 0, '');
+            INSERT INTO credits VALUES (2, 'Daily2026x12x28abcdef');
+        )sql");
+    }
+    for (int run = 0; run < 2; ++run) {
+        GameServer reopened({.database = file}, [this] { return now; });
+        const auto update = [&](const std::string& id, int coins, const std::string& creditId) {
+            return serveApi(reopened,
+                            encodeApiRequest(UpdatePlayer{
+                                .playerId = id, .meta = encodeMeta(coins), .creditId = creditId}));
+        };
+        EXPECT_EQ(update("poor", 50'000, "").status, run == 0 ? 200 : 400) << run;
+        EXPECT_EQ(update("rich", 50'000, "").status, 400) << "it had its grant";
+        EXPECT_EQ(decodeProfile(update("rich", 100, "Daily2026x12x28abcdef"))->value().score, 500);
+        EXPECT_EQ(reopened.profiles().find({"d1"})->coins, 50'000);
+    }
+    std::remove(file.c_str());
+}
+
 TEST_F(Profiles, ASocialIdFindsAProfileOnlyWithItsDevice)
 {
     const Profile social = create({"d", "fb"}, 150'000);

@@ -27,6 +27,7 @@ constexpr const char* schema = R"sql(
         games_played INTEGER NOT NULL DEFAULT 0,
         games_won    INTEGER NOT NULL DEFAULT 0,
         apple_id     TEXT NOT NULL,
+        grant_paid   INTEGER NOT NULL DEFAULT 0,
         UNIQUE (device_id, facebook_id, apple_id));
     CREATE INDEX IF NOT EXISTS players_by_coins ON players (coins DESC, key);
     CREATE TABLE IF NOT EXISTS fees (
@@ -37,8 +38,28 @@ constexpr const char* schema = R"sql(
     CREATE TABLE IF NOT EXISTS credits (
         player    INTEGER NOT NULL REFERENCES players,
         credit_id TEXT NOT NULL,
+        added     INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (player, credit_id)) WITHOUT ROWID;
 )sql";
+
+/// A column that a file made by an older server lacks, and what adds it there.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* script;
+};
+
+constexpr AddedColumn addedColumns[] = {
+    // A profile of an older file has had its grant if it has any coins.
+    {"players", "grant_paid",
+     "ALTER TABLE players ADD COLUMN grant_paid INTEGER NOT NULL DEFAULT 0;"
+     "UPDATE players SET grant_paid = 1 WHERE coins > 0;"},
+    // Credits of an older file count as older than any that comes after.
+    {"credits", "added", "ALTER TABLE credits ADD COLUMN added INTEGER NOT NULL DEFAULT 0;"},
+};
+
+/// How many of its newest credit ids a profile keeps: more than a device ever has pending.
+constexpr int keptCredits = 64;
 
 /// Reads a row of "SELECT * FROM players". What was stored before names and pictures were
 /// checked is shown as if it had been checked.
@@ -84,7 +105,15 @@ int ProfileStore::openingGrant(const protocol::PlayerIdentification& who)
 ProfileStore::ProfileStore(const std::string& path, IdSource& ids, std::string pictureHost)
     : database_(path), ids_(ids), pictureHost_(std::move(pictureHost))
 {
-    database_.script(schema);
+    database_.transaction([this] {
+        database_.script(schema);
+        for (const AddedColumn& added : addedColumns)
+            if (!database_
+                     .query("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", added.table,
+                            added.column)
+                     .next())
+                database_.script(added.script);
+    });
     returnFees();
 }
 
@@ -113,31 +142,72 @@ Player ProfileStore::create(const protocol::PlayerIdentification& who, std::stri
                             const Appearance& appearance, int coins)
 {
     const std::string secretId = ids_.id();
+    // A profile that brings coins has had its grant: they are what the device was granted.
+    const int opening = std::clamp(coins, 0, openingGrant(who));
     database_.run("INSERT INTO players (secret_id, public_id, device_id, facebook_id, apple_id,"
-                  "  platform, name, profile_pic, country_flag, coins)"
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  "  platform, name, profile_pic, country_flag, coins, grant_paid)"
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                   secretId, ids_.id(), who.deviceId, who.facebookId, appleIdOf(who), platform,
-                  appearance.name, appearance.profilePic, appearance.countryFlag,
-                  std::clamp(coins, 0, openingGrant(who)));
+                  appearance.name, appearance.profilePic, appearance.countryFlag, opening,
+                  std::int64_t{opening > 0});
     return findBySecret(secretId).value();
 }
 
 Player ProfileStore::update(PlayerKey key, const Appearance& changes, int earned,
                             std::string_view creditId)
 {
-    if (creditId.empty()) {
+    return add(key, changes, earned, creditId, false).value();
+}
+
+std::optional<Player> ProfileStore::payGrant(PlayerKey key, const Appearance& changes, int coins,
+                                             std::string_view creditId)
+{
+    return add(key, changes, coins, creditId, true);
+}
+
+std::optional<Player> ProfileStore::add(PlayerKey key, const Appearance& changes, int earned,
+                                        std::string_view creditId, bool isGrant)
+{
+    if (creditId.empty() && !isGrant) {
         change(key, changes, earned);
-    } else {
-        database_.transaction([&] {
-            const bool isNew = database_
-                                   .query("INSERT INTO credits VALUES (?, ?) "
-                                          "ON CONFLICT DO NOTHING RETURNING 1",
-                                          key, creditId)
-                                   .next();
-            change(key, changes, isNew ? earned : 0);
-        });
+        return get(key);
     }
+    bool refused = false;
+    database_.transaction([&] {
+        if (!creditId.empty() &&
+            database_
+                .query("SELECT 1 FROM credits WHERE player = ? AND credit_id = ?", key, creditId)
+                .next()) {
+            change(key, changes, 0);
+            return;
+        }
+        if (isGrant) {
+            refused = earned > grantDue(key);
+            if (refused)
+                return;
+            database_.run("UPDATE players SET grant_paid = 1 WHERE key = ?", key);
+        }
+        if (!creditId.empty()) {
+            database_.run("INSERT INTO credits (player, credit_id, added) VALUES (?1, ?2,"
+                          "  (SELECT coalesce(max(added), 0) + 1 FROM credits WHERE player = ?1))",
+                          key, creditId);
+            database_.run("DELETE FROM credits WHERE player = ?1 AND credit_id NOT IN"
+                          "  (SELECT credit_id FROM credits WHERE player = ?1"
+                          "   ORDER BY added DESC LIMIT ?2)",
+                          key, keptCredits);
+        }
+        change(key, changes, earned);
+    });
+    if (refused)
+        return std::nullopt;
     return get(key);
+}
+
+int ProfileStore::grantDue(PlayerKey key)
+{
+    Query due = database_.query(
+        "SELECT facebook_id, apple_id FROM players WHERE key = ? AND grant_paid = 0", key);
+    return due.next() ? openingGrant({{}, due.text(0), due.text(1)}) : 0;
 }
 
 void ProfileStore::change(PlayerKey key, const Appearance& changes, int earned)

@@ -33,9 +33,17 @@ public:
                   const Appearance& appearance, int coins);
 
     /// Takes over the fields of `changes` that are not empty, and adds `earned` coins. Coins with a
-    /// `creditId` are added only the first time that the profile sees that id.
+    /// `creditId` are added only the first time that the profile sees that id; the profile
+    /// remembers its newest ids.
     Player update(PlayerKey key, const Appearance& changes, int earned,
                   std::string_view creditId = {});
+
+    /// Does the same with the coins of signing in, which a profile gets once, up to
+    /// `openingGrant`. A profile made with coins has had them. Gives nothing, and changes
+    /// nothing, when the profile has had its grant or `coins` is more; a repeated `creditId`
+    /// changes the rest and adds nothing, as with `update`.
+    std::optional<Player> payGrant(PlayerKey key, const Appearance& changes, int coins,
+                                   std::string_view creditId = {});
 
     /// The richest players, the older profile first among equals.
     std::vector<Player> richest(int count);
@@ -53,6 +61,10 @@ public:
     void returnFees();
 
 private:
+    std::optional<Player> add(PlayerKey key, const Appearance& changes, int earned,
+                              std::string_view creditId, bool isGrant);
+    /// The grant that the profile has not had yet, or 0.
+    int grantDue(PlayerKey key);
     void change(PlayerKey key, const Appearance& changes, int earned);
 
     Database database_;

@@ -56,8 +56,11 @@ std::string clientAddress(std::string_view peer, std::string_view forwardedFor,
     }
     if (std::string address = normalised(chosen); !address.empty())
         return address;
-    // An IPv4 address with a port.
-    if (const auto colon = chosen.find(':'); colon == chosen.rfind(':'))
+    // An address with a port: IPv4 as "a.b.c.d:port", IPv6 as "[v6]:port".
+    const auto colon = chosen.rfind(':');
+    const bool bracketed =
+        chosen.starts_with('[') && colon != std::string_view::npos && chosen[colon - 1] == ']';
+    if (bracketed || chosen.find(':') == colon)
         if (std::string address = normalised(chosen.substr(0, colon)); !address.empty())
             return address;
     return std::string(chosen.substr(0, longestUnknown));
