@@ -115,11 +115,11 @@ TEST_F(FirstLogin, TheRealServerKeepsAGuestsGrantAndName)
     server::GameServer server({.seed = 1}, [] { return server::Time{}; });
     http.server = [&server](const HttpRequest& request) { return serveHttp(server, request); };
     visit();
-    ASSERT_EQ(sent<protocol::CreatePlayer>().size(), 1);
     editor().EditUsernameInputField.edit("Mira");
     editor().flags[23].press();
     ASSERT_TRUE(editor().guestLoginBtn.press());
     run(0.2);
+    ASSERT_EQ(sent<protocol::CreatePlayer>().size(), 1);
 
     setMetaData(engine, 0);
     settings.setString(USERNAME, {});
