@@ -3,6 +3,7 @@
 #include "common/resource_manager.h"
 #include "engine/engine.h"
 #include "platform/settings.h"
+#include "protocol/shown_text.h"
 
 #include <QTextBoundaryFinder>
 
@@ -23,16 +24,12 @@ QString shorten(const QString& text, int longestWhole, int kept)
 
 namespace {
 
-bool isKept(char32_t c)
+/// Whether a font can draw `c`: what is hidden is the shared rule's to drop.
+bool isDrawn(char32_t c)
 {
-    constexpr char32_t zeroWidthNonJoiner = 0x200c, zeroWidthJoiner = 0x200d;
-    constexpr char32_t firstTag = 0xe0020, lastTag = 0xe007f; // the letters of regional flags
-    if (c == QChar::ReplacementCharacter)                     // what is left of broken text
+    if (c == QChar::ReplacementCharacter) // what is left of broken text
         return false;
     switch (QChar::category(c)) {
-    case QChar::Other_Format:
-        return c == zeroWidthNonJoiner || c == zeroWidthJoiner || (c >= firstTag && c <= lastTag);
-    case QChar::Other_Control:
     case QChar::Other_Surrogate:
     case QChar::Other_PrivateUse:
     case QChar::Other_NotAssigned: return false;
@@ -56,10 +53,12 @@ QString cleanText(const QString& text)
     for (const char32_t c : text.toStdU32String()) {
         if (breaksLine(c))
             kept.push_back(' ');
-        else if (isKept(c))
+        else if (isDrawn(c))
             kept.push_back(c);
     }
-    return QString::fromStdU32String(kept).trimmed();
+    const std::string shown =
+        protocol::withoutHiddenCharacters(QString::fromStdU32String(kept).toStdString());
+    return QString::fromStdString(shown).trimmed();
 }
 
 QString setUserName(Engine& engine, const QString& name)

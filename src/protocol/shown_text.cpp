@@ -28,6 +28,13 @@ bool isHidden(char32_t point)
     return after != hidden.begin() && point <= std::prev(after)->second;
 }
 
+constexpr char32_t blackFlag = 0x1F3F4;
+
+bool isTag(char32_t point)
+{
+    return point >= 0xE0020 && point <= 0xE007F;
+}
+
 /// The number of bytes of the UTF-8 sequence that `lead` begins.
 std::size_t sequenceLength(unsigned char lead)
 {
@@ -51,11 +58,15 @@ std::string withoutHiddenCharacters(std::string_view text)
 {
     std::string kept;
     kept.reserve(text.size());
+    bool inFlag = false;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length =
             std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
         const std::string_view sequence = text.substr(i, length);
-        if (!isHidden(decode(sequence)))
+        const char32_t point = decode(sequence);
+        // Tags stay only where they spell out a flag after the black flag, as in Scotland's.
+        inFlag = (point == blackFlag || (inFlag && isTag(point)));
+        if (!isHidden(point) || (inFlag && isTag(point)))
             kept += sequence;
         i += length;
     }

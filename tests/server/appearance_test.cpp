@@ -18,6 +18,9 @@ TEST(ShownText, LosesWhatHidesOrReordersItAndKeepsTheRestByteForByte)
         {"\u2066Bo\u2069\u200F\u061C\u200B\u2060\uFEFF\u00AD", "Bo"},
         {"line\u2028para\u2029graph", "lineparagraph"},
         {"flag\U000E0067\U000E007F!", "flag!"},
+        // Scotland's flag is the black flag and the tags "gbsct", ended by the cancel tag.
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F \U000E0067x",
+         "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F x"},
         {"आशा 😀 Émile ❤️ 漢字 مرحبا",
          "आशा 😀 Émile ❤️ 漢字 مرحبا"},
         // The joiners shape Indic and Persian words and join emoji.
