@@ -46,6 +46,8 @@ QtObject {
     readonly property int gap: 16
     readonly property int padding: 28
     readonly property int buttonHeight: 76
+    // The strip at the foot of the canvas that a bottom banner takes.
+    readonly property int bannerHeight: 84
 
     readonly property int quick: 90
     readonly property int gentle: 180

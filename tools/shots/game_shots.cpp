@@ -147,6 +147,21 @@ void computerTrades(Studio& studio)
     studio.shoot("game-trade-notice", panels.VirtualPlayerAcceptTradePanel);
 }
 
+void refusedRedeem(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Computer, 2);
+    TransactionView& panels = game.panels();
+    game.give(seat1, {14});
+    game.mortgage(14);
+    game.landOn(START);
+    game.setMoney(seat1, 100);
+    studio.click(panels.actionBar.redeem.button);
+    studio.click(game.view().squares[14].button);
+    studio.click(panels.redeemOuterPanel.doneButton);
+    studio.device.run(0.3);
+    studio.shoot("game-redeem-refused");
+}
+
 void ruin(Studio& studio)
 {
     TestGame game(studio.device, Mode::Computer, 4);
@@ -185,6 +200,7 @@ Scenarios gameScenarios()
             {"game-auction", auction},
             {"game-transactions", transactions},
             {"game-computer-trades", computerTrades},
+            {"game-refused-redeem", refusedRedeem},
             {"game-ruin", ruin},
             {"game-victory", victory}};
 }
