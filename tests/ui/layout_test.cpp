@@ -1,4 +1,5 @@
 #include "board/animations.h"
+#include "board/palette.h"
 #include "platform/desktop/desktop_stand_ins.h"
 #include "platform/device.h"
 #include "platform/system_overlay.h"
@@ -26,6 +27,18 @@ QQuickItem* findItem(QQuickItem& root, const char* name, const QVariant& value)
         if (QQuickItem* found = findItem(*child, name, value))
             return found;
     return nullptr;
+}
+
+/// Every visible item under `root` whose property `name` holds `value`.
+void findItems(QQuickItem& root, const char* name, const QVariant& value,
+               std::vector<QQuickItem*>& found)
+{
+    if (!root.isVisible())
+        return;
+    if (root.property(name) == value)
+        found.push_back(&root);
+    for (QQuickItem* child : root.childItems())
+        findItems(*child, name, value, found);
 }
 
 QQuickItem* findItem(const TestWindow& window, const char* name, const QVariant& value)
@@ -186,6 +199,26 @@ TEST_P(Layout, TheFlagListOpensWithTheChosenFlagInTheMiddle)
     const QRectF list = onScreen(grid);
     EXPECT_TRUE(list.contains(shown)) << describe(shown) << " outside " << describe(list);
     EXPECT_NEAR(shown.center().y(), list.center().y(), list.height() / 6);
+}
+
+TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
+{
+    // A yellow owner on a yellow pair, with another seat's pawn standing on the square.
+    TestGame game(device, Mode::Local, 4);
+    game.give(seat2, {8});
+    game.place(seat1, 8);
+    window.settle();
+    const QRectF square = onScreen(window.itemOf(game.view().squares[8].button));
+
+    const auto pawnsOn = [&](Seat seat) {
+        std::vector<QQuickItem*> pictures;
+        findItems(*window.window().contentItem(), "sprite", palette::tokenSprite(seat), pictures);
+        return std::ranges::count_if(pictures, [&](const QQuickItem* picture) {
+            return square.contains(onScreen(picture).center());
+        });
+    };
+    EXPECT_EQ(pawnsOn(seat2), 1);
+    EXPECT_EQ(pawnsOn(seat1), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
