@@ -1,7 +1,10 @@
 #include "board/animations.h"
 #include "board/palette.h"
+#include "common/board_tables.h"
+#include "common/resource_manager.h"
 #include "platform/desktop/desktop_stand_ins.h"
 #include "platform/device.h"
+#include "platform/language_manager.h"
 #include "platform/system_overlay.h"
 #include "support/test_game.h"
 #include "support/test_home.h"
@@ -219,6 +222,57 @@ TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
     };
     EXPECT_EQ(pawnsOn(seat2), 1);
     EXPECT_EQ(pawnsOn(seat1), 1);
+}
+
+/// The size at which a text is drawn, in pixels of the canvas.
+int drawnSize(const QQuickItem& text)
+{
+    return text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+}
+
+void findTexts(QQuickItem& root, std::vector<QQuickItem*>& found)
+{
+    if (!root.isVisible())
+        return;
+    if (root.inherits("QQuickText") && !root.property("text").toString().isEmpty())
+        found.push_back(&root);
+    for (QQuickItem* child : root.childItems())
+        findTexts(*child, found);
+}
+
+TEST(TextSize, NoSquareNameShrinksBelowTheSmallestReadableSizeWhileItCouldWrap)
+{
+    constexpr int smallest = 16;
+    TestDevice device;
+    TestWindow window(device, {360, 640});
+    // The ten languages of the menu.
+    for (int language = 0; language <= LanguageManager::GUJARATI; ++language) {
+        device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
+        device.engine.record.lanTagValue = language;
+        for (int board = 0; board < boardCount; ++board) {
+            const TestGame game(device, Mode::Local, 2, board);
+            window.settle();
+            for (const SquareView& square : game.view().squares.all()) {
+                std::vector<QQuickItem*> texts;
+                findTexts(*window.itemOf(square.button), texts);
+                for (const QQuickItem* text : texts) {
+                    const QString name = text->property("text").toString();
+                    const bool oneWord = !name.contains(' ') && !name.contains('-');
+                    const bool wrapped = text->property("lineCount").toInt() > 1;
+                    const int size = drawnSize(*text);
+                    SCOPED_TRACE(name.toStdString());
+                    if (!oneWord && !wrapped) {
+                        EXPECT_GE(size, smallest) << "on one line";
+                    } else {
+                        // A word that cannot be broken shrinks a little before it takes a second
+                        // line, and two lines shrink only when a word is wider than the square.
+                        EXPECT_GE(size, smallest * 3 / 4);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(window.warnings().join('\n').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

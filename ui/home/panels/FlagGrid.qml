@@ -22,10 +22,9 @@ GridView {
         contentY = Math.max(0, Math.min(contentHeight - height, middle))
     }
 
-    onCellWidthChanged: Qt.callLater(showMarkedFlag)
-    onHeightChanged: Qt.callLater(showMarkedFlag)
-    onCountChanged: Qt.callLater(showMarkedFlag)
-    Component.onCompleted: Qt.callLater(showMarkedFlag)
+    onContentHeightChanged: showMarkedFlag()
+    onHeightChanged: showMarkedFlag()
+    Component.onCompleted: showMarkedFlag()
 
     delegate: Pressable {
         id: entry
