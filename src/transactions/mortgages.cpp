@@ -28,9 +28,14 @@ constexpr double doneReturnsAfterRedeem = 3.9;
 constexpr double doneAfterRedeem = 4.1;
 } // namespace at
 
-void showPick(OuterPanelView& panel, const SquareView& square, int amount)
+const QString cannotRedeem = QStringLiteral("Don't have enough money, to redeem the city");
+
+void showPick(OuterPanelView& panel, const SquareView& square, int amount, bool affordable = true)
 {
     panel.pick.setText(square.name.text());
+    // Said at the pick already, so that Done is not pressed in the hope of a redeem.
+    panel.shortfall.setText(cannotRedeem);
+    panel.shortfall.setShown(!affordable);
     panel.picture.setSprite(square.picture.sprite());
     panel.amount.setText("$ " + QString::number(amount));
     panel.doneButton.setInteractable(true);
@@ -58,8 +63,9 @@ void Mortgages::redeemCitySelected(Square square)
 {
     instance<SquarePainter>().UnsetHandImage();
     redeemcityIndex_ = square;
-    showPick(panels().redeemOuterPanel, boardView().squares[square],
-             rules::redeemCost(board()[square]));
+    const int cost = rules::redeemCost(board()[square]);
+    showPick(panels().redeemOuterPanel, boardView().squares[square], cost,
+             balance(seatOnTurn()) >= cost);
 }
 
 void Mortgages::mortgageCity(Seat seat, Square square)
@@ -98,7 +104,7 @@ void Mortgages::redeemCity(Seat seat, Square square)
     const int cost = rules::redeemCost(board()[square]);
     if (balance(seat) < cost) {
         instance<OuterPanels>().close(Action::Redeem);
-        instance<Messages>().renderMessageLayout("Don't have enough money, to redeem the city");
+        instance<Messages>().renderMessageLayout(cannotRedeem);
     } else {
         if (isOnline())
             OnlineGamePlayeScript(engine()).redeemCity(square);

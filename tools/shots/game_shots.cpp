@@ -157,6 +157,7 @@ void refusedRedeem(Studio& studio)
     game.setMoney(seat1, 100);
     studio.click(panels.actionBar.redeem.button);
     studio.click(game.view().squares[14].button);
+    studio.shoot("game-redeem-short", panels.redeemOuterPanel.shortfall);
     studio.click(panels.redeemOuterPanel.doneButton);
     studio.device.run(0.3);
     studio.shoot("game-redeem-refused");
