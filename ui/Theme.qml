@@ -36,13 +36,13 @@ QtObject {
     readonly property color locked: "#7d8a98"
 
     readonly property string fontFamily: "Noto Sans"
-    // The smallest text that still reads at arm's length on a phone 360 pixels wide, where it is
-    // 8 pixels high. Text that would shrink below it wraps to a second line first.
-    readonly property int textSmallest: 16
     readonly property int textSmall: 20
     readonly property int textBody: 26
     readonly property int textLarge: 32
     readonly property int textTitle: 38
+    // The smallest text that still reads at arm's length on a phone 360 pixels wide, where it is
+    // 8 pixels high. Text that would shrink below it wraps to a second line first.
+    readonly property int textSmallest: 16
 
     readonly property int radius: 18
     readonly property int radiusLarge: 28

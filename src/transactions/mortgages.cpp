@@ -28,13 +28,11 @@ constexpr double doneReturnsAfterRedeem = 3.9;
 constexpr double doneAfterRedeem = 4.1;
 } // namespace at
 
-const QString cannotRedeem = QStringLiteral("Don't have enough money, to redeem the city");
-
 void showPick(OuterPanelView& panel, const SquareView& square, int amount, bool affordable = true)
 {
     panel.pick.setText(square.name.text());
     // Said at the pick already, so that Done is not pressed in the hope of a redeem.
-    panel.shortfall.setText(cannotRedeem);
+    panel.shortfall.setText("Don't have enough money, to redeem the city");
     panel.shortfall.setShown(!affordable);
     panel.picture.setSprite(square.picture.sprite());
     panel.amount.setText("$ " + QString::number(amount));
@@ -104,7 +102,7 @@ void Mortgages::redeemCity(Seat seat, Square square)
     const int cost = rules::redeemCost(board()[square]);
     if (balance(seat) < cost) {
         instance<OuterPanels>().close(Action::Redeem);
-        instance<Messages>().renderMessageLayout(cannotRedeem);
+        instance<Messages>().renderMessageLayout("Don't have enough money, to redeem the city");
     } else {
         if (isOnline())
             OnlineGamePlayeScript(engine()).redeemCity(square);

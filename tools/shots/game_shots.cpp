@@ -163,6 +163,14 @@ void refusedRedeem(Studio& studio)
     studio.shoot("game-redeem-refused");
 }
 
+void rentReceived(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Computer, 2);
+    game.give(seat2, {8});
+    game.landOn(8);
+    studio.shoot("game-rent-received", game.view().seats[seat2].floatingAmount);
+}
+
 void ruin(Studio& studio)
 {
     TestGame game(studio.device, Mode::Computer, 4);
@@ -202,6 +210,7 @@ Scenarios gameScenarios()
             {"game-transactions", transactions},
             {"game-computer-trades", computerTrades},
             {"game-refused-redeem", refusedRedeem},
+            {"game-rent-received", rentReceived},
             {"game-ruin", ruin},
             {"game-victory", victory}};
 }
