@@ -1,6 +1,7 @@
 #include "studio.h"
 
 #include "home/advertising.h"
+#include "home/delay_waiting_timer.h"
 #include "home/idle_view.h"
 #include "home/rewarded_advert.h"
 #include "platform/desktop/desktop_stand_ins.h"
@@ -44,6 +45,8 @@ void overGame(Studio& studio)
 
     studio.window.pressEscape();
     studio.shoot("extras-centre-rectangle", overlay.centreRectangle);
+    studio.device.run(studio.device.instance<DelayWaitingTimer>().idleTime + 1);
+    studio.shoot("extras-exit-left-alone");
     studio.click(game.screen().ExitPanel.noButton);
 
     IdleView& idle = studio.device.instance<IdleView>();
