@@ -36,7 +36,7 @@ Item {
     // The grid ends well above the daily bonus, whose messages rise into the space between.
     Grid {
         x: 28
-        y: 460
+        y: 466
         columns: 2
         spacing: 20
 
