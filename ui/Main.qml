@@ -78,7 +78,17 @@ Window {
 
         Loader {
             id: sceneLoader
+
+            // The game has no room to spare at its foot, so it shrinks above a bottom banner.
+            readonly property bool yieldsToBanner: !!window.shell.scene && window.shell.scene.objectName === "game"
+                                                   && !!window.shell.systemOverlay && window.shell.systemOverlay.bottomBanner.shown
+
             anchors.fill: parent
+            transform: Scale {
+                origin.x: Theme.canvasWidth / 2
+                xScale: sceneLoader.yieldsToBanner ? 1 - Theme.bannerHeight / Theme.canvasHeight : 1
+                yScale: xScale
+            }
         }
 
         Overlays {

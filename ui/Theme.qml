@@ -39,12 +39,17 @@ QtObject {
     readonly property int textBody: 26
     readonly property int textLarge: 32
     readonly property int textTitle: 38
+    // The smallest text that still reads at arm's length on a phone 360 pixels wide, where it is
+    // 8 pixels high. Text that would shrink below it wraps to a second line first.
+    readonly property int textSmallest: 16
 
     readonly property int radius: 18
     readonly property int radiusLarge: 28
     readonly property int gap: 16
     readonly property int padding: 28
     readonly property int buttonHeight: 76
+    // The strip at the foot of the canvas that a bottom banner takes.
+    readonly property int bannerHeight: 84
 
     readonly property int quick: 90
     readonly property int gentle: 180

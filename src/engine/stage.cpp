@@ -1,5 +1,7 @@
 #include "engine/stage.h"
 
+#include <algorithm>
+
 namespace vendaro {
 
 int Stage::modalLayer() const
@@ -9,6 +11,12 @@ int Stage::modalLayer() const
         if (panel->isVisible())
             highest = std::max(highest, panel->layer());
     return highest;
+}
+
+bool Stage::showsModalBesides(const Widget& panel) const
+{
+    return std::ranges::any_of(
+        modals_, [&panel](const Widget* other) { return other != &panel && other->isVisible(); });
 }
 
 } // namespace vendaro

@@ -16,6 +16,9 @@ public:
     /// The layer of the highest visible modal panel; Layer::Screen when there is none.
     int modalLayer() const;
 
+    /// Whether a modal panel other than `panel` is visible, on any layer.
+    bool showsModalBesides(const Widget& panel) const;
+
     /// Every living control, usable or not, in order of creation.
     const std::vector<Control*>& controls() const { return controls_; }
 

@@ -29,6 +29,22 @@ constexpr double amountHides = 1.3;
 
 } // namespace
 
+Routine countTowards(const Engine& engine, Label& label, int shown, std::function<int()> target,
+                     int step, std::function<void()> end)
+{
+    double time = 0;
+    while (time < countingTime) {
+        const int to = target();
+        if (shown != to) {
+            shown = shown < to ? std::min(shown + step, to) : std::max(shown - step, to);
+            label.setText(dollars(shown));
+        }
+        co_await NextFrame{};
+        time += engine.deltaTime();
+    }
+    end();
+}
+
 void MoneyAnimation::countChange(Seat seat, int change)
 {
     run(ScoreUpdater(seat, change));
@@ -42,19 +58,15 @@ void MoneyAnimation::settleWithBank(Seat seat, int change)
 
 Routine MoneyAnimation::ScoreUpdater(Seat seat, int change)
 {
-    // The count runs for its whole time, and so overshoots a small change before it settles.
     Label& label = boardView().seats[seat].score;
-    const int step = change > 0 ? dollarsPerFrame : -dollarsPerFrame;
-    int displayScore = balance(seat) - change;
     label.animate(Animation::Text);
-    double time = 0;
-    while (time < countingTime) {
-        label.setText(dollars(displayScore += step));
-        co_await NextFrame{};
-        time += engine().deltaTime();
-    }
-    label.setText(dollars(balance(seat)));
-    label.setAnimating(false);
+    return countTowards(
+        engine(), label, balance(seat) - change, [this, seat] { return balance(seat); },
+        dollarsPerFrame,
+        [this, seat, &label] {
+            label.setText(dollars(balance(seat)));
+            label.setAnimating(false);
+        });
 }
 
 void MoneyAnimation::flyToBank(Seat payer, int amount)

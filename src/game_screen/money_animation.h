@@ -4,6 +4,7 @@
 
 #include <QPointF>
 
+#include <functional>
 #include <optional>
 
 namespace vendaro {
@@ -12,6 +13,12 @@ class Label;
 
 /// How long a label counts before it shows the exact amount.
 inline constexpr double countingTime = 1.1;
+
+/// Counts a money label from `shown` towards `target()` by `step` dollars a frame, and stops on
+/// it: the label never shows an amount beyond the one it must end on. After `countingTime`, the
+/// counting calls `end`, which shows the exact amount.
+Routine countTowards(const Engine& engine, Label& label, int shown, std::function<int()> target,
+                     int step, std::function<void()> end);
 
 /// Shows money changing hands: labels that count, notes that fly, and an amount that floats up.
 class MoneyAnimation : public GameControllerBase {

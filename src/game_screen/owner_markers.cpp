@@ -13,6 +13,7 @@ namespace {
 
 constexpr double flightSpeed = 20 * geometry::pixelsPerUnit;
 constexpr double tokensReturn = 0.5;
+constexpr int dollarsPerFrame = 1;
 
 } // namespace
 
@@ -74,21 +75,17 @@ Routine OwnerMarkers::RentUpdater(int displayScore, Square square, Tokens tokens
     marker.animate(Animation::Marker);
     marker.rent.animate(Animation::Text);
 
-    const int step = rules::rentInForce(board(), square) > displayScore ? 1 : -1;
-    double time = 0;
-    while (time < countingTime) {
-        marker.rent.setText(dollars(displayScore += step));
-        co_await NextFrame{};
-        time += engine().deltaTime();
-    }
-
-    instance<SquarePainter>().paintRent(square);
-    marker.setAnimating(false);
-    marker.rent.setAnimating(false);
-    if (!steppedAside.empty()) {
-        co_await Wait{tokensReturn};
-        construction.showTokens(steppedAside);
-    }
+    return countTowards(
+        engine(), marker.rent, displayScore,
+        [this, square] { return rules::rentInForce(board(), square); }, dollarsPerFrame,
+        [this, &marker, &construction, square, steppedAside] {
+            instance<SquarePainter>().paintRent(square);
+            marker.setAnimating(false);
+            marker.rent.setAnimating(false);
+            if (!steppedAside.empty())
+                after(tokensReturn,
+                      [&construction, steppedAside] { construction.showTokens(steppedAside); });
+        });
 }
 
 } // namespace vendaro

@@ -1,11 +1,14 @@
 #include "home/delay_waiting_timer.h"
 
+#include "common/resource_manager.h"
+#include "engine/stage.h"
 #include "home/advert_log.h"
 #include "home/advertising.h"
 #include "home/idle_view.h"
 #include "platform/backend.h"
 #include "platform/config.h"
 #include "platform/device.h"
+#include "platform/settings.h"
 
 namespace vendaro {
 namespace {
@@ -31,10 +34,14 @@ void DelayWaitingTimer::start()
 void DelayWaitingTimer::update()
 {
     realTime_ += engine().unscaledDeltaTime();
-    if (realTime_ - LastTime > idleTime && !isShowIdleAd)
-        GameIdle();
+    // A touch counts before the clock is read, so that the panel never opens under a finger that
+    // is already on its way to what lies beneath.
     if (engine().touched())
         LastTime = realTime_;
+    if (view_.shown() && !mayAsk())
+        withdraw();
+    else if (realTime_ - LastTime > idleTime && !isShowIdleAd)
+        GameIdle();
 
     if (realTime_ >= nextReadTime_ && !isReading_) {
         nextReadTime_ = realTime_ + secondsBetweenReads;
@@ -73,10 +80,26 @@ void DelayWaitingTimer::readIdleTime()
 
 void DelayWaitingTimer::GameIdle()
 {
-    if (!engine().isActiveScene(SceneId::GameScene) || !isOffline())
+    if (!mayAsk())
         return;
     view_.show();
     isShowIdleAd = true;
+}
+
+bool DelayWaitingTimer::mayAsk() const
+{
+    // Only over the board of an offline game that goes on: a panel that waits for an answer, the
+    // exit confirmation above all, keeps its taps, and a finished game waits for nobody.
+    return engine().isActiveScene(SceneId::GameScene) && isOffline() &&
+           settings().getInt(ResourceManager::ISGAMEOVER) == 0 &&
+           !engine().stage().showsModalBesides(view_);
+}
+
+void DelayWaitingTimer::withdraw()
+{
+    // Nobody has answered, so the panel comes back once the board is bare again.
+    view_.hide();
+    isShowIdleAd = false;
 }
 
 void DelayWaitingTimer::ContinuePlayingBtnClk()

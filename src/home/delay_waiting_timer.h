@@ -26,6 +26,8 @@ private:
     void startBackend();
     void readIdleTime();
     void GameIdle();
+    bool mayAsk() const;
+    void withdraw();
     void ContinuePlayingBtnClk();
 
     IdleView& view_;

@@ -28,9 +28,12 @@ constexpr double doneReturnsAfterRedeem = 3.9;
 constexpr double doneAfterRedeem = 4.1;
 } // namespace at
 
-void showPick(OuterPanelView& panel, const SquareView& square, int amount)
+void showPick(OuterPanelView& panel, const SquareView& square, int amount, bool affordable = true)
 {
     panel.pick.setText(square.name.text());
+    // Said at the pick already, so that Done is not pressed in the hope of a redeem.
+    panel.shortfall.setText("Don't have enough money, to redeem the city");
+    panel.shortfall.setShown(!affordable);
     panel.picture.setSprite(square.picture.sprite());
     panel.amount.setText("$ " + QString::number(amount));
     panel.doneButton.setInteractable(true);
@@ -58,8 +61,9 @@ void Mortgages::redeemCitySelected(Square square)
 {
     instance<SquarePainter>().UnsetHandImage();
     redeemcityIndex_ = square;
-    showPick(panels().redeemOuterPanel, boardView().squares[square],
-             rules::redeemCost(board()[square]));
+    const int cost = rules::redeemCost(board()[square]);
+    showPick(panels().redeemOuterPanel, boardView().squares[square], cost,
+             balance(seatOnTurn()) >= cost);
 }
 
 void Mortgages::mortgageCity(Seat seat, Square square)

@@ -107,6 +107,7 @@ void OuterPanels::BuildBtnClicked(Action action)
     OuterPanelView& panel = outerPanel(action);
     panel.title.setText(text(titleKeys.at(static_cast<std::size_t>(action))));
     panel.pick.setText({});
+    panel.shortfall.hide();
     panel.amount.setText("$ 0");
     panel.doneButton.setInteractable(false);
     panel.show();

@@ -30,6 +30,7 @@ struct OuterPanelView : Panel {
     WIDGET(Label, pick)    ///< the name of the square that was tapped
     WIDGET(Image, picture) ///< and its picture
     WIDGET(Label, amount, hidden)
+    WIDGET(Label, shortfall, hidden) ///< why the pick cannot be paid for
     WIDGET(Button, doneButton, hidden)
     WIDGET(Button, cancelButton)
     using Panel::Panel;

@@ -170,6 +170,60 @@ TEST_F(IdleWatcher, WaitsWhileItsAdvertShows)
     EXPECT_TRUE(panel.shown());
 }
 
+TEST_F(IdleWatcher, LeavesEveryQuestionAndAFinishedGameAlone)
+{
+    TestGame game(*this, Mode::Local, 2);
+    GameView& screen = game.screen();
+    // What the window does for a key or a tap.
+    const auto tap = [this](Button& button) {
+        engine.touch();
+        ASSERT_TRUE(button.press());
+    };
+    const auto pressBack = [this] {
+        engine.touch();
+        engine.pressBackKey();
+        step();
+        step();
+    };
+
+    ASSERT_TRUE(game.view().squares[4].button.press());
+    run(11);
+    EXPECT_FALSE(panel.shown());
+    tap(screen.buyPanel.cancelButton);
+
+    pressBack();
+    run(11);
+    EXPECT_FALSE(panel.shown());
+    tap(screen.ExitPanel.noButton);
+    run(11);
+    ASSERT_TRUE(panel.shown());
+    pressBack();
+    EXPECT_FALSE(panel.shown());
+    tap(screen.ExitPanel.noButton);
+
+    game.setMoney(seat1, 10);
+    game.landOn(TaxableProperties::INCOME_TAX);
+    ASSERT_TRUE(game.pressWhenReady(screen.bankruptButton));
+    run(11);
+    ASSERT_TRUE(screen.winnerPanel.shown());
+    screen.winnerPanel.hide();
+    run(11);
+    EXPECT_FALSE(panel.shown());
+}
+
+TEST_F(IdleWatcher, ATouchInTheFrameInWhichTheTimeRunsOutIsThePlayers)
+{
+    backend.snapshot = QJsonObject{{"DelayTime", 0.001}};
+    const TestGame game(*this, Mode::Local, 2);
+    run(2);
+    ASSERT_TRUE(panel.continueButton.press());
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.touch();
+        step();
+        EXPECT_FALSE(panel.shown());
+    }
+}
+
 TEST_F(IdleWatcher, KeepsItsTimeOnABadAnswerAndReadsOneAtATime)
 {
     run(2);

@@ -59,6 +59,47 @@ TEST_F(Landing, RentMovesInFullAndTheLabelsSettle)
     EXPECT_EQ(view.seats[seat2].floatingAmount.text(), amount(rent));
 }
 
+TEST_F(Landing, CountersStopOnTheNewAmountAndNeverPassIt)
+{
+    // The lowest and the highest amount that each label shows in the next few seconds.
+    const auto watch = [this](std::vector<const Label*> labels) {
+        std::vector<std::pair<int, int>> seen(labels.size(), {INT_MAX, INT_MIN});
+        device.runUntil(
+            [&] {
+                for (std::size_t i = 0; i < labels.size(); ++i) {
+                    const int shown = labels[i]->text().mid(1).toInt();
+                    seen[i] = {std::min(seen[i].first, shown), std::max(seen[i].second, shown)};
+                }
+                return false;
+            },
+            3);
+        return seen;
+    };
+    const Label& payer = view.seats[seat1].score;
+    const Label& owner = view.seats[seat2].score;
+    game.give(seat1, {1});
+    game.give(seat2, {8});
+    game.setMoney(seat1, 1000);
+    game.setMoney(seat2, 90);
+    const int rent = board[8].rent;
+    ASSERT_LT(rent, 300);
+
+    game.landOn(8);
+    const auto money = watch({&payer, &owner});
+    EXPECT_EQ(money[0].first, 1000 - rent);
+    EXPECT_EQ(money[1].second, 90 + rent);
+    EXPECT_EQ(payer.text(), amount(1000 - rent));
+    EXPECT_EQ(owner.text(), amount(90 + rent));
+
+    // A mortgage counts the rent label down by a dollar a frame, to nothing and no further.
+    ASSERT_TRUE(game.pressWhenReady(bar.mortgage.button));
+    ASSERT_TRUE(tap(1));
+    ASSERT_TRUE(panels.mortgageOuterPanel.doneButton.press());
+    const Label& label = view.squares[1].marker.rent;
+    EXPECT_EQ(watch({&label})[0], std::pair(0, board[1].rent));
+    EXPECT_EQ(label.text(), "$0");
+}
+
 TEST_F(Landing, ClosesAnInformationCardThatWasOpenedDuringTheWalk)
 {
     game.roll(4);

@@ -29,6 +29,7 @@ TEST_F(Person, AMortgagePaysOnceAndARedeemRestoresTheRentInForce)
     ASSERT_TRUE(game.pressWhenReady(bar.redeem.button));
     for (int attempt = 0; attempt < 2; ++attempt) {
         ASSERT_TRUE(tap(1));
+        EXPECT_FALSE(panels.redeemOuterPanel.shortfall.isVisible());
         ASSERT_TRUE(panels.redeemOuterPanel.doneButton.press());
     }
     EXPECT_NEAR(timeUntil([&] { return screen.doneButton.isUsable(); }), 3.9, slack);
@@ -45,7 +46,12 @@ TEST_F(Person, ARedeemOneDollarShortIsRefused)
     game.setMoney(seat1, money);
     reachDone();
     bar.redeem.button.press();
+    EXPECT_FALSE(panels.redeemOuterPanel.shortfall.isVisible());
     tap(1);
+    // The panel says so before Done is pressed.
+    EXPECT_EQ(panels.redeemOuterPanel.shortfall.text(),
+              "Don't have enough money, to redeem the city");
+    EXPECT_TRUE(panels.redeemOuterPanel.shortfall.isVisible());
     panels.redeemOuterPanel.doneButton.press();
     EXPECT_EQ(screen.taxPanel.body.text(), "Don't have enough money, to redeem the city");
     EXPECT_TRUE(board[1].isMortgaged());

@@ -1,6 +1,7 @@
 #include "studio.h"
 
 #include "home/advertising.h"
+#include "home/delay_waiting_timer.h"
 #include "home/idle_view.h"
 #include "home/rewarded_advert.h"
 #include "platform/desktop/desktop_stand_ins.h"
@@ -33,13 +34,19 @@ void overGame(Studio& studio)
     SystemOverlay& overlay = studio.device.instance<SystemOverlay>();
     studio.device.instance<Advertising>().startHomeVisit();
     studio.device.run(1);
-    const TestGame game(studio.device, Mode::Local, 4);
+    TestGame game(studio.device, Mode::Local, 4);
     studio.shoot("extras-interstitial", overlay.fullScreenAd);
     studio.click(overlay.fullScreenAd.close);
     studio.shoot("extras-bottom-banner", overlay.bottomBanner);
+    game.give(seat1, {1, 2});
+    game.give(seat2, {4});
+    game.landOn(TaxableProperties::START);
+    studio.shoot("extras-banner-and-hints", game.screen().doneButton);
 
     studio.window.pressEscape();
     studio.shoot("extras-centre-rectangle", overlay.centreRectangle);
+    studio.device.run(studio.device.instance<DelayWaitingTimer>().idleTime + 1);
+    studio.shoot("extras-exit-left-alone");
     studio.click(game.screen().ExitPanel.noButton);
 
     IdleView& idle = studio.device.instance<IdleView>();

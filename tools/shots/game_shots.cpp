@@ -147,6 +147,30 @@ void computerTrades(Studio& studio)
     studio.shoot("game-trade-notice", panels.VirtualPlayerAcceptTradePanel);
 }
 
+void refusedRedeem(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Computer, 2);
+    TransactionView& panels = game.panels();
+    game.give(seat1, {14});
+    game.mortgage(14);
+    game.landOn(START);
+    game.setMoney(seat1, 100);
+    studio.click(panels.actionBar.redeem.button);
+    studio.click(game.view().squares[14].button);
+    studio.shoot("game-redeem-short", panels.redeemOuterPanel.shortfall);
+    studio.click(panels.redeemOuterPanel.doneButton);
+    studio.device.run(0.3);
+    studio.shoot("game-redeem-refused");
+}
+
+void rentReceived(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Computer, 2);
+    game.give(seat2, {8});
+    game.landOn(8);
+    studio.shoot("game-rent-received", game.view().seats[seat2].floatingAmount);
+}
+
 void ruin(Studio& studio)
 {
     TestGame game(studio.device, Mode::Computer, 4);
@@ -185,6 +209,8 @@ Scenarios gameScenarios()
             {"game-auction", auction},
             {"game-transactions", transactions},
             {"game-computer-trades", computerTrades},
+            {"game-refused-redeem", refusedRedeem},
+            {"game-rent-received", rentReceived},
             {"game-ruin", ruin},
             {"game-victory", victory}};
 }

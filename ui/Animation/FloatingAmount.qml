@@ -8,6 +8,6 @@ ParallelAnimation {
 
     running: true
 
-    NumberAnimation { target: rise.target; property: "y"; to: -60; duration: 900; easing.type: Easing.OutQuad }
+    NumberAnimation { target: rise.target; property: "y"; to: -36; duration: 900; easing.type: Easing.OutQuad }
     NumberAnimation { target: rise.target; property: "opacity"; to: 0; duration: 900; easing.type: Easing.InCubic }
 }

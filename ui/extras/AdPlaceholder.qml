@@ -15,7 +15,7 @@ Rectangle {
     Rectangle {
         x: 12
         y: 12
-        width: 72
+        width: 104
         height: 32
         radius: 10
         color: Theme.gold

@@ -10,7 +10,7 @@ Item {
     AdPlaceholder {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 84
+        height: Theme.bannerHeight
         radius: 0
     }
 }

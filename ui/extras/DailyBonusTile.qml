@@ -52,7 +52,7 @@ Item {
     }
 
     Reveal {
-        y: -height - 6
+        y: -height - 8
         model: tile.view.dailyBonusDisplayText
 
         Rectangle {
@@ -73,9 +73,10 @@ Item {
         }
     }
 
+    // Over the tile itself, which is what paid it.
     Reveal {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -height
+        y: (tile.height - height) / 2
         model: tile.view.textReward
 
         Rectangle {
@@ -85,7 +86,7 @@ Item {
             color: Theme.ink
             border.width: 4
             border.color: Theme.gold
-            transform: Translate { NumberAnimation on y { from: 40; to: -20; duration: 1000; easing.type: Easing.OutCubic } }
+            transform: Translate { NumberAnimation on y { from: 24; to: 0; duration: 1000; easing.type: Easing.OutCubic } }
 
             Caption { anchors.fill: parent; text: tile.view.textReward.text; size: 52; ink: Theme.gold }
         }

@@ -1,7 +1,8 @@
 import QtQuick
 import Vendaro
 
-// An owner marker: the rent on the owner's colour.
+// An owner marker: the owner's pawn beside the rent, on the owner's colour. A dark rim parts it
+// from a square of the same colour, and the pawn names the owner where colours alone would not.
 Rectangle {
     id: pill
 
@@ -9,20 +10,38 @@ Rectangle {
 
     x: view.position.x - width / 2
     y: view.position.y - height / 2
-    width: 84
-    height: 23
+    width: 92
+    height: 26
     radius: height / 2
-    color: Theme.solid(view.tint)
-    border.width: 1.5
-    border.color: Theme.white
+    color: Theme.boardFrame
 
     Animated { widget: pill.view }
 
+    Rectangle {
+        id: face
+
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: height / 2
+        color: Theme.solid(pill.view.tint)
+        border.width: 2
+        border.color: Theme.white
+    }
+
+    Picture {
+        x: -5
+        y: -13
+        width: 34
+        sprite: pill.view.sprite
+    }
+
     Caption {
-        anchors.centerIn: parent
+        x: 27
+        width: parent.width - x - 5
+        height: parent.height
         model: pill.view.rent
         size: 17
-        ink: Theme.textOn(pill.color)
+        ink: Theme.textOn(face.color)
 
         Animated { widget: pill.view.rent }
     }

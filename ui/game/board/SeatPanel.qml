@@ -131,5 +131,5 @@ Item {
         Pointer { sprite: "Sprites/arrow"; distance: 72; rotation: seat.mirrored === seat.wide ? 90 : -90 }
     }
 
-    FloatingAmount { x: seat.wide ? seat.width / 2 : seat.mirrored ? 76 : seat.width - 76; y: 18; view: seat.view.floatingAmount }
+    FloatingAmount { x: seat.wide ? seat.width / 2 : seat.mirrored ? 76 : seat.width - 76; y: 30; view: seat.view.floatingAmount }
 }

@@ -22,32 +22,38 @@ Pressable {
     }
 
     Caption {
-        x: 4
+        id: name
+
+        x: 3
         y: 1
-        width: parent.width - 8
-        height: 22
+        width: parent.width - 6
+        // A name that would shrink below the smallest readable size takes a second line from the
+        // picture.
+        height: wantsTwoLines ? 44 : 22
         model: tile.view.name
-        size: 16
-        // Some scripts have tall lines, and would shrink to nothing if the height counted.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 7
+        size: Theme.textSmallest
+        wrapMode: wantsTwoLines ? twoLineWrap : Text.NoWrap
+        maximumLineCount: 2
+        lineHeight: 0.8
+        // Some scripts have tall lines, and would shrink to nothing if the height counted on one.
+        fontSizeMode: wantsTwoLines ? Text.Fit : Text.HorizontalFit
         ink: Theme.textOn(tile.colour)
     }
 
     Rectangle {
         x: 4
-        y: 22
+        y: name.height
         width: 90
-        height: 74
+        height: 96 - y
         radius: 6
         color: Theme.card
     }
 
     Picture {
         x: 4
-        y: tile.view.price.shown ? 22 : 29
+        y: name.height + (tile.view.price.shown || name.wantsTwoLines ? 0 : 7)
         width: 90
-        height: 56
+        height: (tile.view.price.shown ? 78 : 96) - y
         radius: 6
         model: tile.view.picture
     }

@@ -46,7 +46,7 @@ Item {
 
         Rectangle {
             width: action.width
-            height: 70
+            height: 80
             radius: 14
             color: Theme.gold
             transform: Nudge { dy: -6 }
@@ -63,7 +63,7 @@ Item {
 
             Caption {
                 anchors.fill: parent
-                anchors.margins: 6
+                anchors.margins: 5
                 text: Texts.of(action.name + "_hint_lbl")
                 size: 18
                 ink: Theme.ink

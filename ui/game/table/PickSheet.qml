@@ -40,6 +40,15 @@ Sheet {
         value: sheet.view.amount
     }
 
+    Caption {
+        width: sheet.contentWidth
+        height: 2 * Theme.textSmall + 12
+        model: sheet.view.shortfall
+        size: Theme.textSmall
+        ink: Theme.red
+        wrapMode: Text.WordWrap
+    }
+
     ButtonRow {
         GameButton { width: parent.share; model: sheet.view.cancelButton; text: Texts.of("cancel_btn_lbl"); color: Theme.red }
         GameButton { width: parent.share; model: sheet.view.doneButton; text: Texts.of("done_lbl"); color: Theme.green }

@@ -33,9 +33,10 @@ Item {
     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 136; width: 540; height: 180; sprite: "Sprites/logo" }
     Picture { y: 312; width: parent.width; height: 130; sprite: "Sprites/skyline" }
 
+    // The grid ends well above the daily bonus, whose messages rise into the space between.
     Grid {
         x: 28
-        y: 468
+        y: 466
         columns: 2
         spacing: 20
 

@@ -7,11 +7,11 @@ GameButton {
 
     property string picture
     property string caption
-    property real pictureSize: 140
+    property real pictureSize: 128
     property int captionSize: Theme.textLarge
 
     width: 322
-    height: 232
+    height: 212
     radius: Theme.radiusLarge
     text: ""
 

@@ -12,7 +12,19 @@ GridView {
     cellHeight: 132
     boundsBehavior: Flickable.StopAtBounds
     model: view.flags.items
-    Component.onCompleted: if (view.markedFlag >= 0) positionViewAtIndex(view.markedFlag, GridView.Center)
+    // The panel is built in slices, and gives the grid its width late: only then can the chosen
+    // flag be brought to the middle.
+    function showMarkedFlag() {
+        if (!view || view.markedFlag < 0 || cellWidth <= 0 || count <= view.markedFlag)
+            return
+        const row = Math.floor(view.markedFlag / Math.floor(width / cellWidth))
+        const middle = row * cellHeight - (height - cellHeight) / 2
+        contentY = Math.max(0, Math.min(contentHeight - height, middle))
+    }
+
+    onContentHeightChanged: showMarkedFlag()
+    onHeightChanged: showMarkedFlag()
+    Component.onCompleted: showMarkedFlag()
 
     delegate: Pressable {
         id: entry
