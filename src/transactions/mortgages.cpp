@@ -28,12 +28,13 @@ constexpr double doneReturnsAfterRedeem = 3.9;
 constexpr double doneAfterRedeem = 4.1;
 } // namespace at
 
-void showPick(OuterPanelView& panel, const SquareView& square, int amount, bool affordable = true)
+/// Shows the picked square; `shortfall`, if any, says why its Done will be refused.
+void showPick(OuterPanelView& panel, const SquareView& square, int amount,
+              const QString& shortfall = {})
 {
     panel.pick.setText(square.name.text());
-    // Said at the pick already, so that Done is not pressed in the hope of a redeem.
-    panel.shortfall.setText("Don't have enough money, to redeem the city");
-    panel.shortfall.setShown(!affordable);
+    panel.shortfall.setText(shortfall);
+    panel.shortfall.setShown(!shortfall.isEmpty());
     panel.picture.setSprite(square.picture.sprite());
     panel.amount.setText("$ " + QString::number(amount));
     panel.doneButton.setInteractable(true);
@@ -62,8 +63,9 @@ void Mortgages::redeemCitySelected(Square square)
     instance<SquarePainter>().UnsetHandImage();
     redeemcityIndex_ = square;
     const int cost = rules::redeemCost(board()[square]);
+    // Said at the pick already, so that Done is not pressed in the hope of a redeem.
     showPick(panels().redeemOuterPanel, boardView().squares[square], cost,
-             balance(seatOnTurn()) >= cost);
+             balance(seatOnTurn()) >= cost ? QString() : text("redeem_no_money_msg"));
 }
 
 void Mortgages::mortgageCity(Seat seat, Square square)
