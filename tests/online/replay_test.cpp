@@ -44,6 +44,22 @@ TEST_F(Replays, NothingOfTheLastTurnRunsOnTopOfASnapshot)
     EXPECT_FALSE(game.view().squares[4].marker.shown());
 }
 
+TEST_F(Replays, ATurnWhoseSnapshotIsRefusedStillStarts)
+{
+    forge(freshTurnOf(1));
+    NextTurn mine = freshTurnOf(0);
+    mine.nextPlayerId = asha.engine.record.currentPlayer.player_Id.toStdString();
+    mine.syncData.ownership[0].score = 1234;
+    mine.syncData.cities[4].owner = 1; // but no seat lists the square
+    forge(mine);
+
+    EXPECT_EQ(game.money(seat1), 5000);
+    EXPECT_FALSE(game.board()[4].owner);
+    EXPECT_TRUE(game.view().seats[seat1].die.diceBtn.isUsable());
+    EXPECT_TRUE(game.view().seats[seat1].turnTimer.shown());
+    EXPECT_FALSE(game.view().seats[seat2].turnTimer.shown());
+}
+
 TEST_F(Replays, ASquareThatTheServerGivesAwayUnderTheOpenCardIsNotBoughtAgain)
 {
     game.roll(4);
