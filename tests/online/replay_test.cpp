@@ -60,6 +60,23 @@ TEST_F(Replays, ATurnWhoseSnapshotIsRefusedStillStarts)
     EXPECT_FALSE(game.view().seats[seat2].turnTimer.shown());
 }
 
+TEST_F(Replays, AnOfferThatTheServerRefusesGivesDoneAndTheBarBack)
+{
+    game.give(seat2, {7}); // on Asha's device alone, so the server refuses the offer
+    game.loadDie(1);
+    ASSERT_TRUE(table.press(game.view().seats[seat1].die.diceBtn));
+    ASSERT_TRUE(table.press(game.screen().buyPanel.buyButton));
+    Button& done = game.screen().doneButton;
+    Button& trade = game.panels().actionBar.trade.button;
+    ASSERT_TRUE(table.press(trade));
+    ASSERT_TRUE(table.press(game.view().squares[7].button));
+    ASSERT_TRUE(table.press(game.panels().tradeCityPanel.offerButton));
+
+    EXPECT_LT(timeUntil([&] { return done.isUsable() && trade.isUsable(); }, 20), 5);
+    EXPECT_EQ(game.screen().messagePanel.body.text(), "You cannot make an offer for that city.");
+    EXPECT_TRUE(table.press(done));
+}
+
 TEST_F(Replays, ASquareThatTheServerGivesAwayUnderTheOpenCardIsNotBoughtAgain)
 {
     game.roll(4);
