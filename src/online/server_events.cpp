@@ -1,6 +1,7 @@
 #include "online/server_events.h"
 
 #include "board/online_turns.h"
+#include "game_screen/game_over.h"
 #include "game_screen/messages.h"
 #include "game_screen/online_auction.h"
 #include "online/chat.h"
@@ -119,6 +120,8 @@ void handle(Messages& messages, const Kickout& e)
         QString("You have skipped %1turns.\nYou are disconnected.").arg(e.maxAllowedEmptyTurn),
         true);
     messages.instance<SocketIO_VendaroBoard>().isGameOver = true;
+    // The message takes the player home; the panel beneath it says what has become of the seat.
+    messages.instance<GameOver>().showBankruptPanel();
 }
 
 void handle(Chat& chat, const NewMessage& e)
