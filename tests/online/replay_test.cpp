@@ -131,6 +131,25 @@ TEST_F(Replays, ASuggestedBidIsNeverMoreThanTheBidderHas)
     EXPECT_EQ(requests(), QStringList{"sendBid"}); // the countdown's own fold
 }
 
+TEST_F(Replays, ACardOpenedAfterAnAuctionLeavesItsResultWithoutChoices)
+{
+    // The auction ends just before the timer clears the screen, which puts the board in reach.
+    BuyCardView& card = game.screen().buyPanel;
+    game.roll(4);
+    table.runUntil([&] { return game.view().seats[seat1].turnTimer.fill() < 0.102; });
+    asha.sockets.holdsUp = true; // the server hears nothing, and forged events take its place
+    ASSERT_TRUE(table.press(card.auctionButton));
+    forge(StartAuction{4, 0});
+    forge(ReceiveBid{"fold", 10, 4, true, 1, 0});
+    ASSERT_TRUE(table.press(game.view().squares[7].button));
+
+    const QString auctioned = game.screen().AuctionPanel.facts.name.text();
+    ASSERT_TRUE(
+        table.runUntil([&] { return card.shown() && card.facts.name.text() == auctioned; }, 1));
+    EXPECT_TRUE(card.buyer.shown());
+    EXPECT_FALSE(card.auctionButton.shown() || card.buyButton.shown() || card.passButton.shown());
+}
+
 TEST_F(Replays, TheTimerWarnsClearsAndPassesAndALaterDebtStillGetsItsFlow)
 {
     SeatView& seat = game.view().seats[seat1];
