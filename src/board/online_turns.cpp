@@ -98,7 +98,9 @@ void OnlineTurns::update()
 
 void OnlineTurns::endTurnOnTimeOut()
 {
+    // Whatever is still open would make a move in a turn that the server is told is over.
     instance<GameConroller>().voidPendingSteps();
+    instance<GameConroller>().setAllLayoutsInvisible();
     if (balance(seatOnTurn()) >= 0) {
         OnlineGamePlayeScript(engine()).PassTurnToNextPlayer(true);
         return;

@@ -150,6 +150,23 @@ TEST_F(Replays, ACardOpenedAfterAnAuctionLeavesItsResultWithoutChoices)
     EXPECT_FALSE(card.auctionButton.shown() || card.buyButton.shown() || card.passButton.shown());
 }
 
+TEST_F(Replays, NothingCanBeDoneOnceTheTimerHasPassedTheTurn)
+{
+    SeatView& seat = game.view().seats[seat1];
+    Button& mortgage = game.panels().actionBar.mortgage.button;
+    asha.sockets.holdsUp = true; // the server hears nothing, so the turn stays with Asha
+    game.give(seat1, {1});
+    table.runUntil([&] { return seat.turnTimer.fill() < 0.12; });
+    game.roll(3); // onto a tax, whose money brings the action bar back after the screen is cleared
+    ASSERT_TRUE(table.press(mortgage));
+    ASSERT_TRUE(table.press(game.view().squares[1].button));
+
+    table.runUntil([&] { return seat.turnTimer.fill() == 0; });
+    table.run(2); // short of the server's own end of the turn
+    EXPECT_FALSE(game.panels().mortgageOuterPanel.shown());
+    EXPECT_FALSE(mortgage.isUsable());
+}
+
 TEST_F(Replays, TheTimerWarnsClearsAndPassesAndALaterDebtStillGetsItsFlow)
 {
     SeatView& seat = game.view().seats[seat1];
