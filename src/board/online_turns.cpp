@@ -5,6 +5,7 @@
 #include "board/palette.h"
 #include "board/rolling_dice.h"
 #include "game_screen/auction.h"
+#include "game_screen/game_over.h"
 #include "game_screen/game_view.h"
 #include "game_screen/online_auction.h"
 #include "game_screen/owner_markers.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr QColor timerYellow(255, 235, 4);
 constexpr double warningFill = 0.26;
 constexpr double clearingFill = 0.1;
-constexpr double bankruptPanelTime = 5.5;
 
 } // namespace
 
@@ -99,17 +99,15 @@ void OnlineTurns::update()
 
 void OnlineTurns::endTurnOnTimeOut()
 {
+    // Whatever is still open would make a move in a turn that the server is told is over.
     instance<GameConroller>().voidPendingSteps();
+    instance<GameConroller>().setAllLayoutsInvisible();
     if (balance(seatOnTurn()) >= 0) {
         OnlineGamePlayeScript(engine()).PassTurnToNextPlayer(true);
         return;
     }
     OnlineGamePlayeScript(engine()).declaredBankrupt();
-    screen().bankruptPanel.show();
-    after(bankruptPanelTime, [this] {
-        screen().bankruptPanel.hide();
-        instance<uiManager>().goToHomeScene();
-    });
+    instance<GameOver>().showBankruptPanelAndLeave();
 }
 
 } // namespace vendaro

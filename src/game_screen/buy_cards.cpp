@@ -83,7 +83,10 @@ void BuyCards::show(Square square, Form form)
         reveal(card, square);
         return;
     }
-    instance<Auction>().isAuction = false;
+    // Only the card that names the winner ends the showing of an auction's result: a card that is
+    // only looked at before it must not turn that result into a choice.
+    if (form == Form::Buyer)
+        instance<Auction>().isAuction = false;
     after(watcherDelay, [this, &card, square, serial = cardSerial_] {
         if (serial == cardSerial_)
             reveal(card, square);

@@ -28,6 +28,19 @@ void GameOver::showBankruptPanel()
     screen().bankruptPanel.show();
 }
 
+void GameOver::showBankruptPanelAndLeave()
+{
+    constexpr double bankruptPanelTime = 5.5;
+    showBankruptPanel();
+    after(bankruptPanelTime, [this] {
+        // The winner panel that may have taken its place has its own way home.
+        if (screen().bankruptPanel.shown()) {
+            screen().bankruptPanel.hide();
+            instance<uiManager>().goToHomeScene();
+        }
+    });
+}
+
 void GameOver::renderWinnerLayout(Seat winner)
 {
     uiManager& ui = instance<uiManager>();

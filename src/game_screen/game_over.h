@@ -14,6 +14,10 @@ public:
     /// This device's player is out, while others are still in the game.
     void showBankruptPanel();
 
+    /// This device's player is out of an online game by the clock or the server's word, not by a
+    /// press: the bankrupt panel shows for a while, and then the game is left for home.
+    void showBankruptPanelAndLeave();
+
     /// Shows the winner above the other seats, and leaves the room of an online game.
     void renderWinnerLayout(Seat winner);
 

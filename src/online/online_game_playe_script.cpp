@@ -98,7 +98,7 @@ void OnlineGamePlayeScript::sellHouse_HotelOnCity(Square square, int levelsSold)
 
 void OnlineGamePlayeScript::tradeCity(Square square, int offerAmount)
 {
-    client().send(SendTradeOffer{square, offerAmount});
+    client().tradeOffer_Request({square, offerAmount});
 }
 
 void OnlineGamePlayeScript::tradeCityDecision(Square square, int offerAmount, Seat buyer,

@@ -1,6 +1,7 @@
 #include "online/server_events.h"
 
 #include "board/online_turns.h"
+#include "game_screen/game_over.h"
 #include "game_screen/messages.h"
 #include "game_screen/online_auction.h"
 #include "online/chat.h"
@@ -118,6 +119,8 @@ void handle(Messages& messages, const Kickout& e)
     messages.displayErrorMsgtoUSer(messages.text("kicked_out_msg").arg(e.maxAllowedEmptyTurn),
                                    true);
     messages.instance<SocketIO_VendaroBoard>().isGameOver = true;
+    // The message takes the player home; the panel beneath it says what has become of the seat.
+    messages.instance<GameOver>().showBankruptPanel();
 }
 
 void handle(Chat& chat, const NewMessage& e)
@@ -129,8 +132,10 @@ void handle(Chat& chat, const NewMessage& e)
 void handle(SocketIO_VendaroBoard& client, const NextTurn& e)
 {
     if (auto* snapshots = client.engine().find<RoomSnapshot>()) {
-        if (e.syncData.isActive && !snapshots->setGameDataSyncOnPassTurn_onlinePlayer(e.syncData))
-            return;
+        // A snapshot that is refused leaves this device's position as it was, but the turn that
+        // the server has named starts all the same: nobody else can start it.
+        if (e.syncData.isActive)
+            snapshots->setGameDataSyncOnPassTurn_onlinePlayer(e.syncData);
         client.instance<OnlineTurns>().setNextPlayerTurn_onLine(
             seat(e.nextTurnIndex), QString::fromStdString(e.nextPlayerId));
     }

@@ -12,6 +12,7 @@
 #include "online/room_snapshot.h"
 #include "online/server_events.h"
 #include "platform/config.h"
+#include "transactions/trading.h"
 
 namespace vendaro {
 namespace {
@@ -207,6 +208,20 @@ void Client::send(const Request& request)
         if (!answer)
             client->showError(getErrorMessage(answer));
     });
+}
+
+void Client::tradeOffer_Request(const SendTradeOffer& offer)
+{
+    ask<Accepted>(offer, &Client::OnTradeOfferAckCallback);
+}
+
+void Client::OnTradeOfferAckCallback(Reply<Accepted> answer)
+{
+    if (answer)
+        return;
+    showError(getErrorMessage(answer));
+    if (auto* trading = engine().find<Trading>())
+        trading->onOfferRefused();
 }
 
 void Client::passTurn_Request(bool isEmptyTurn)

@@ -22,6 +22,9 @@ public:
     /// Sends a request whose answer matters only if it is a refusal.
     void send(const protocol::Request& request);
 
+    /// Sends the holder's offer. A refusal also gives the holder Done and the action bar back.
+    void tradeOffer_Request(const protocol::SendTradeOffer& offer);
+
     void passTurn_Request(bool isEmptyTurn);
     void bankrupt_Request();
     void getPlayerScoreInfoRequest(const protocol::GetPlayerScoreInfo& request);
@@ -64,6 +67,7 @@ private:
     void OngetRoomConfigurationAckCallback(Reply<protocol::PlayerConfigurationObject> game);
     void OnPlayerReconnectionAckCallback(Reply<protocol::ReconnectAnswer> answer);
     void OnBankruptAckCallback(Reply<protocol::BankruptAnswer> answer);
+    void OnTradeOfferAckCallback(Reply<protocol::Accepted> answer);
     void playerScoreDetailInfoAckCallback(Reply<protocol::PlayerScoreInfo> info);
     void OnplayerJoinRoomDone_Response(const protocol::RoomObject& room);
 

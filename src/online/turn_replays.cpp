@@ -11,6 +11,7 @@
 #include "game_screen/money_animation.h"
 #include "game_screen/owner_markers.h"
 #include "game_screen/tax_squares.h"
+#include "game_screen/ui_manager.h"
 #include "protocol/tax_reasons.h"
 #include "rules/transfers.h"
 
@@ -96,6 +97,9 @@ void TurnReplays::setCitiesSoldOutWhenDeclaredBankrupt_onLine(Seat seat)
         instance<OnlineTurns>().isPutturnIndicator = false;
     instance<Bankruptcy>().takeOutOfPlay(seat);
     instance<BoardDimming>().setBankRuptImage_Oppacity();
+    // The server names this device's own seat only when it has taken the seat out by itself.
+    if (getIsCurrentPlayer(seat) && !instance<uiManager>().isGameOver())
+        instance<GameOver>().showBankruptPanelAndLeave();
 }
 
 void TurnReplays::setWinner_onLine(Seat winner)

@@ -1,5 +1,6 @@
 #include "transactions/action_bar.h"
 
+#include "board/online_turns.h"
 #include "game_screen/done_step.h"
 #include "game_screen/game_view.h"
 #include "rules/holdings.h"
@@ -43,6 +44,10 @@ void ActionBar::BottomLayoutLayoutVisibility()
         instance<DoneStep>().setDoneButtonOppacity();
     if (!actsFor(seat))
         return;
+    if (isOnline() && instance<OnlineTurns>().isDoneButtonClickedByCurrentPlayer) {
+        setActionPanelDisable(); // this device has ended its turn
+        return;
+    }
 
     if (balance(seat) < 0)
         startDebtHandling();

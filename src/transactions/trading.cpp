@@ -126,6 +126,14 @@ void Trading::sendOffer()
     });
 }
 
+void Trading::onOfferRefused()
+{
+    if (!isAwaitingAnswer())
+        return; // the turn has passed since
+    offerSentInTurn_.reset();
+    instance<DoneStep>().setDoneButtonOriginal(at::doneReturnsAfterDeny);
+}
+
 void Trading::passDeviceToOwner()
 {
     const Seat owner = *board()[tradeCityIndex_].owner;

@@ -26,6 +26,9 @@ public:
     /// Whether this device has sent an offer in this turn that is still unanswered.
     bool isAwaitingAnswer() const;
 
+    /// The server has refused the offer, so no answer will come: Done and the action bar return.
+    void onOfferRefused();
+
 private:
     void update() override;
     void refuseSquare();

@@ -44,6 +44,39 @@ TEST_F(Replays, NothingOfTheLastTurnRunsOnTopOfASnapshot)
     EXPECT_FALSE(game.view().squares[4].marker.shown());
 }
 
+TEST_F(Replays, ATurnWhoseSnapshotIsRefusedStillStarts)
+{
+    forge(freshTurnOf(1));
+    NextTurn mine = freshTurnOf(0);
+    mine.nextPlayerId = asha.engine.record.currentPlayer.player_Id.toStdString();
+    mine.syncData.ownership[0].score = 1234;
+    mine.syncData.cities[4].owner = 1; // but no seat lists the square
+    forge(mine);
+
+    EXPECT_EQ(game.money(seat1), 5000);
+    EXPECT_FALSE(game.board()[4].owner);
+    EXPECT_TRUE(game.view().seats[seat1].die.diceBtn.isUsable());
+    EXPECT_TRUE(game.view().seats[seat1].turnTimer.shown());
+    EXPECT_FALSE(game.view().seats[seat2].turnTimer.shown());
+}
+
+TEST_F(Replays, AnOfferThatTheServerRefusesGivesDoneAndTheBarBack)
+{
+    game.give(seat2, {7}); // on Asha's device alone, so the server refuses the offer
+    game.loadDie(1);
+    ASSERT_TRUE(table.press(game.view().seats[seat1].die.diceBtn));
+    ASSERT_TRUE(table.press(game.screen().buyPanel.buyButton));
+    Button& done = game.screen().doneButton;
+    Button& trade = game.panels().actionBar.trade.button;
+    ASSERT_TRUE(table.press(trade));
+    ASSERT_TRUE(table.press(game.view().squares[7].button));
+    ASSERT_TRUE(table.press(game.panels().tradeCityPanel.offerButton));
+
+    EXPECT_LT(timeUntil([&] { return done.isUsable() && trade.isUsable(); }, 20), 5);
+    EXPECT_EQ(game.screen().messagePanel.body.text(), "You cannot make an offer for that city.");
+    EXPECT_TRUE(table.press(done));
+}
+
 TEST_F(Replays, ASquareThatTheServerGivesAwayUnderTheOpenCardIsNotBoughtAgain)
 {
     game.roll(4);
@@ -96,6 +129,42 @@ TEST_F(Replays, ASuggestedBidIsNeverMoreThanTheBidderHas)
     EXPECT_TRUE(auction.Bidbtn.isUsable());
     table.run(0.3);
     EXPECT_EQ(requests(), QStringList{"sendBid"}); // the countdown's own fold
+}
+
+TEST_F(Replays, ACardOpenedAfterAnAuctionLeavesItsResultWithoutChoices)
+{
+    // The auction ends just before the timer clears the screen, which puts the board in reach.
+    BuyCardView& card = game.screen().buyPanel;
+    game.roll(4);
+    table.runUntil([&] { return game.view().seats[seat1].turnTimer.fill() < 0.102; });
+    asha.sockets.holdsUp = true; // the server hears nothing, and forged events take its place
+    ASSERT_TRUE(table.press(card.auctionButton));
+    forge(StartAuction{4, 0});
+    forge(ReceiveBid{"fold", 10, 4, true, 1, 0});
+    ASSERT_TRUE(table.press(game.view().squares[7].button));
+
+    const QString auctioned = game.screen().AuctionPanel.facts.name.text();
+    ASSERT_TRUE(
+        table.runUntil([&] { return card.shown() && card.facts.name.text() == auctioned; }, 1));
+    EXPECT_TRUE(card.buyer.shown());
+    EXPECT_FALSE(card.auctionButton.shown() || card.buyButton.shown() || card.passButton.shown());
+}
+
+TEST_F(Replays, NothingCanBeDoneOnceTheTimerHasPassedTheTurn)
+{
+    SeatView& seat = game.view().seats[seat1];
+    Button& mortgage = game.panels().actionBar.mortgage.button;
+    asha.sockets.holdsUp = true; // the server hears nothing, so the turn stays with Asha
+    game.give(seat1, {1});
+    table.runUntil([&] { return seat.turnTimer.fill() < 0.12; });
+    game.roll(3); // onto a tax, whose money brings the action bar back after the screen is cleared
+    ASSERT_TRUE(table.press(mortgage));
+    ASSERT_TRUE(table.press(game.view().squares[1].button));
+
+    table.runUntil([&] { return seat.turnTimer.fill() == 0; });
+    table.run(2); // short of the server's own end of the turn
+    EXPECT_FALSE(game.panels().mortgageOuterPanel.shown());
+    EXPECT_FALSE(mortgage.isUsable());
 }
 
 TEST_F(Replays, TheTimerWarnsClearsAndPassesAndALaterDebtStillGetsItsFlow)

@@ -36,6 +36,33 @@ TEST_F(Turns, TheThirdEmptyTurnInARowKicksOut)
     EXPECT_EQ(devices[1].heard(), (Names{"playerBankrupted", "playerWon"}));
 }
 
+TEST_F(Turns, ATurnInWhichTheSeatDidSomethingIsNotEmpty)
+{
+    struct Deed {
+        int device;
+        Request request;
+    };
+    start(2);
+    give(1, 7);
+    give(1, 8);
+    const std::vector<std::vector<Deed>> turnsThatRanOut = {
+        {{0, RollDice{1}}},
+        {{0, SendTradeOffer{7, 100}}, {1, SendTradeDecision{7, 100, 0, true}}},
+        {{0, SendTradeOffer{8, 100}}},
+    };
+    for (const std::vector<Deed>& turn : turnsThatRanOut) {
+        for (const Deed& deed : turn)
+            devices[deed.device].does(deed.request);
+        devices[0].does(PassTurn{true});
+        wait(5s);
+        playTurn(1);
+        wait(5s);
+    }
+    EXPECT_EQ(state().board[7].owner, Seat());
+    EXPECT_TRUE(state().isPlaying(Seat()));
+    EXPECT_EQ(state().standings[Seat()].emptyTurns, 0);
+}
+
 TEST_F(Turns, ABankruptHolderPassesTheTurnExactlyOnce)
 {
     start(4);

@@ -67,7 +67,7 @@ void Game::play(Seat seat, const PassTurn& request)
     }
     // A device also offers Done after a deal with the bank that came before the roll.
     require(turn_.hasActed, "Roll the die first.");
-    endTurn(state_.hasRolled ? TurnEnd::Played : TurnEnd::Unplayed);
+    endTurn(TurnEnd::Passed);
 }
 
 void Game::play(Seat seat, const PlayerBankrupt&)
@@ -100,6 +100,7 @@ void Game::play(Seat seat, const SendTradeOffer& request)
     const Duration timeToPress = std::min<Duration>(3s, tenth);
     trade_.offer(request, std::min(scheduler_.now() + tradeAnswerTime,
                                    screenCleared - timeToPress - doneReturnsAfterDenial));
+    turn_.hasOffered = true;
 }
 
 void Game::play(Seat seat, const SendTradeDecision& request)
@@ -121,10 +122,8 @@ void Game::welcomeBack(Seat seat)
     outbox_.busyUntil(scheduler_.now() + sceneLoad);
     if (auction_.hasBids()) {
         turn_.holderRejoined = true;
-    } else if (state_.hasRolled) {
-        endTurn(TurnEnd::Played);
-    } else if (turn_.isRepeated) {
-        endTurn(TurnEnd::Unplayed);
+    } else if (state_.hasRolled || turn_.isRepeated) {
+        endTurn(TurnEnd::Passed);
     } else {
         turn_.startsAgain = true;
         handOver();
@@ -148,7 +147,7 @@ void Game::onAuctionEnded(Auction::Outcome outcome)
     if (outcome == Auction::Outcome::NeverOpened)
         endTurn(TurnEnd::RanOut);
     else if (turn_.holderRejoined)
-        endTurn(TurnEnd::Played);
+        endTurn(TurnEnd::Passed);
     else
         deadline_.setIn(turn_.pausedWith);
 }
@@ -159,7 +158,7 @@ void Game::endTurn(TurnEnd how)
     Standing& standing = state_.standings[seat];
     const bool inDebt = state_.money(seat) < 0;
     standing.turnsInDebt = inDebt ? standing.turnsInDebt + 1 : 0;
-    standing.emptyTurns = how == TurnEnd::Played ? 0 : standing.emptyTurns + 1;
+    standing.emptyTurns = turn_.isEmpty() ? standing.emptyTurns + 1 : 0;
 
     if (inDebt && (how == TurnEnd::RanOut || standing.turnsInDebt >= mostTurnsInDebt)) {
         // The seat's own device did not declare this, so it is told as well.

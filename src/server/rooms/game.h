@@ -43,15 +43,19 @@ public:
     void welcomeBack(Seat seat);
 
 private:
-    enum class TurnEnd { Played, Unplayed, RanOut };
+    enum class TurnEnd { Passed, RanOut };
 
     struct Turn {
-        bool hasActed = false;
+        bool hasActed = false;   ///< A move of moves.h, such as the roll.
+        bool hasOffered = false; ///< An offer for another seat's square.
         bool isRepeated = false;
         bool isEnding = false;       ///< Only the "nextTurn" is still to come.
         bool startsAgain = false;    ///< That "nextTurn" names the same seat.
         bool holderRejoined = false; ///< It ends as soon as its auction does.
         Duration pausedWith{};       ///< What was left of it when the auction began.
+
+        /// Only a turn in which the seat did nothing counts towards a kick-out.
+        bool isEmpty() const { return !hasActed && !hasOffered; }
     };
 
     void requireTurn(Seat seat) const;
