@@ -39,7 +39,8 @@ void measureResources()
     startGameForFour(visitor);
     playOneRound(visitor);
     measureWaiting(visitor, "game");
-    std::cout << "game-mebibytes " << residentMebibytes() << '\n';
+    std::cout << "game-mebibytes " << residentMebibytes() << '\n'
+              << "game-anonymous-mebibytes " << anonymousMebibytes() << '\n';
 }
 
 /// Each stall is named after the press that came before it.

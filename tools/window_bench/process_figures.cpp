@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <string>
 
 namespace vendaro::bench {
 namespace {
@@ -33,6 +34,16 @@ double ownSeconds()
 double residentMebibytes()
 {
     return secondNumberIn("/proc/self/statm") * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double anonymousMebibytes()
+{
+    // The same counter that scripts/bench reads for the empty window.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("RssAnon:"))
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / (1 << 10);
+    return 0;
 }
 
 } // namespace vendaro::bench

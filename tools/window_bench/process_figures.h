@@ -11,4 +11,8 @@ double ownSeconds();
 
 double residentMebibytes();
 
+/// The part of the resident memory that no file backs: the heaps, stacks and the renderer's
+/// buffers.
+double anonymousMebibytes();
+
 } // namespace vendaro::bench
