@@ -1,5 +1,6 @@
 #include "server/wrong_guesses.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace vendaro::server {
@@ -10,19 +11,21 @@ bool WrongGuesses::admits(const std::string& client, Time now)
     const auto found = recent_.find(client);
     if (found == recent_.end())
         return true;
-    std::deque<Time>& times = found->second;
-    while (!times.empty() && times.front() <= now - window_)
-        times.pop_front();
-    return std::ssize(times) < allowed_;
+    std::deque<Guess>& guesses = found->second;
+    while (!guesses.empty() && guesses.front().at <= now - window_)
+        guesses.pop_front();
+    return std::ssize(guesses) < allowed_;
 }
 
-void WrongGuesses::count(const std::string& client, Time now)
+void WrongGuesses::count(const std::string& client, const std::string& code, Time now)
 {
     forget(now);
-    std::deque<Time>& times = recent_[client];
-    times.push_back(now);
-    if (std::ssize(times) > allowed_)
-        times.pop_front();
+    std::deque<Guess>& guesses = recent_[client];
+    if (std::ranges::any_of(guesses, [&code](const Guess& guess) { return guess.code == code; }))
+        return;
+    guesses.push_back({now, code});
+    if (std::ssize(guesses) > allowed_)
+        guesses.pop_front();
 }
 
 void WrongGuesses::forget(Time now)
@@ -32,7 +35,7 @@ void WrongGuesses::forget(Time now)
         return;
     swept_ = now;
     std::erase_if(recent_, [this, now](const auto& entry) {
-        return entry.second.empty() || entry.second.back() <= now - window_;
+        return entry.second.empty() || entry.second.back().at <= now - window_;
     });
 }
 

@@ -9,7 +9,8 @@
 namespace vendaro::server {
 
 /// Counts the wrong room codes that each client address tries, so that nobody finds a private
-/// room by trying codes one after another, however many connections they open.
+/// room by trying codes one after another, however many connections they open. The same wrong
+/// code sent again (checked, then joined) counts once: it brings a guesser no nearer.
 class WrongGuesses {
 public:
     /// `allowed` wrong codes within `window`; then none until the oldest of them is that old.
@@ -18,7 +19,7 @@ public:
     /// Whether `client` may try a code now.
     bool admits(const std::string& client, Time now);
 
-    void count(const std::string& client, Time now);
+    void count(const std::string& client, const std::string& code, Time now);
 
 private:
     /// Drops the addresses whose wrong codes are all older than the window.
@@ -26,7 +27,11 @@ private:
 
     int allowed_;
     Duration window_;
-    std::unordered_map<std::string, std::deque<Time>> recent_; ///< Oldest first.
+    struct Guess {
+        Time at;
+        std::string code;
+    };
+    std::unordered_map<std::string, std::deque<Guess>> recent_; ///< Oldest first.
     Time swept_{};
 };
 

@@ -62,7 +62,6 @@ TEST_F(Rooms, APrivateRoomAdmitsOnlyItsCodeSizeAndBoard)
 TEST_F(Rooms, WrongRoomCodesAreCountedPerAddressAcrossConnectionsAndBothWays)
 {
     const std::string code = *join(connect("Host"), 2, true)->privateRoomCode;
-    const std::string wrong = code == "111111" ? "222222" : "111111";
     const auto check = [this](const std::string& typed, const std::string& client) {
         return serveApi(server, encodeApiRequest(CheckRoomAvailability{2, typed}), client);
     };
@@ -70,15 +69,24 @@ TEST_F(Rooms, WrongRoomCodesAreCountedPerAddressAcrossConnectionsAndBothWays)
         return join(connect("Guest", 50'000, client), 2, true, typed);
     };
 
-    // A friend who mistypes twice gets in.
-    EXPECT_EQ(check(wrong, "10.0.0.1").status, 400);
-    EXPECT_EQ(joinFrom(wrong, "10.0.0.1").failure().message, "There is no room with this code.");
+    const auto wrongCode = [&code](int guess) {
+        const std::string typed = std::to_string(100'000 + guess);
+        return typed == code ? std::to_string(200'000 + guess) : typed;
+    };
+
+    // A friend who mistypes three times gets in, though each typo was both checked and joined.
+    for (int typo = 0; typo < 3; ++typo) {
+        EXPECT_EQ(check(wrongCode(typo), "10.0.0.1").status, 400);
+        EXPECT_EQ(joinFrom(wrongCode(typo), "10.0.0.1").failure().message,
+                  "There is no room with this code.");
+    }
     EXPECT_EQ(check(code, "10.0.0.1").status, 200);
 
     // Five wrong codes, each over a fresh connection, and the right one is refused as well.
     for (int guess = 0; guess < 5; ++guess) {
-        const std::string answer = guess % 2 ? joinFrom(wrong, "10.0.0.9").failure().message
-                                             : check(wrong, "10.0.0.9").body;
+        const std::string answer = guess % 2
+                                       ? joinFrom(wrongCode(guess), "10.0.0.9").failure().message
+                                       : check(wrongCode(guess), "10.0.0.9").body;
         EXPECT_THAT(answer, HasSubstr("There is no room with this code."));
     }
     EXPECT_EQ(check(code, "10.0.0.9").status, 400);
