@@ -93,16 +93,18 @@ bool RoomSnapshot::setGameDataSyncOnPassTurn_onlinePlayer(const ReconnectionData
 bool RoomSnapshot::setRoom_CityInfoOnReconnection_onlinePlayer(
     const ReconnectionDataObject& snapshot)
 {
-    if (!setGameDataSyncOnPassTurn_onlinePlayer(snapshot))
-        return false;
-
-    OnlineAuction& auction = instance<OnlineAuction>();
-    auction.cityIndexInAuction.reset();
-    auction.isAutomaticFoldSent = true;
-    instance<MoneyAnimation>().isneedMoneyAnimInAuction = true;
-    instance<GameConroller>().setAllLayoutsInvisible();
-    boardView().seats[seatOnTurn()].turnArrow.show();
-    instance<uiManager>().closeChatPanels();
+    // A refused snapshot leaves this device's position as it was, but the device is back in the
+    // room all the same: the next turn change brings the server's position again.
+    const bool isApplied = setGameDataSyncOnPassTurn_onlinePlayer(snapshot);
+    if (isApplied) {
+        OnlineAuction& auction = instance<OnlineAuction>();
+        auction.cityIndexInAuction.reset();
+        auction.isAutomaticFoldSent = true;
+        instance<MoneyAnimation>().isneedMoneyAnimInAuction = true;
+        instance<GameConroller>().setAllLayoutsInvisible();
+        boardView().seats[seatOnTurn()].turnArrow.show();
+        instance<uiManager>().closeChatPanels();
+    }
 
     record().appIsInBackground = false;
     record().isreconnect = false;
@@ -112,7 +114,7 @@ bool RoomSnapshot::setRoom_CityInfoOnReconnection_onlinePlayer(
         overlay.hide();
         overlay.strip.show();
     }
-    return true;
+    return isApplied;
 }
 
 void RoomSnapshot::placeSeat(Seat seat, const protocol::Ownership& ownership)

@@ -19,8 +19,8 @@ public:
     /// Applies the snapshot of a turn change, and tells whether it could.
     bool setGameDataSyncOnPassTurn_onlinePlayer(const protocol::ReconnectionDataObject& snapshot);
 
-    /// Applies the snapshot of a rejoin and lifts the reconnection panel, and tells whether it
-    /// could.
+    /// Applies the snapshot of a rejoin, and tells whether it could; lifts the reconnection panel
+    /// either way.
     bool
     setRoom_CityInfoOnReconnection_onlinePlayer(const protocol::ReconnectionDataObject& snapshot);
 

@@ -130,6 +130,25 @@ TEST_F(Connection, ASecondDropBeforeTheRejoinIsCompleteIsMendedToo)
     expectInStep();
 }
 
+TEST_F(Connection, ARejoinWhoseSnapshotIsRefusedStillUncoversTheGame)
+{
+    // The answer to the rejoin gives START an owner, which no position can have.
+    asha.sockets.onQueued = [this](std::string_view packet) {
+        if (!packet.starts_with('3') || !sent.back().starts_with(R"(["playerReconnect")"))
+            return;
+        std::string& answer = ashasWire->down.back();
+        constexpr std::string_view unowned = R"(owner\":-1)", owned = R"(owner\":1)";
+        if (const auto at = answer.find(unowned); at != std::string::npos)
+            answer.replace(at, unowned.size(), owned);
+    };
+    asha.sockets.cut();
+    ASSERT_TRUE(table.runUntil([&] { return isCovered(); }, 10));
+    timeUntil([&] { return !isCovered(); }, 30);
+    EXPECT_FALSE(asha.engine.record.isreconnect);
+    EXPECT_TRUE(
+        table.runUntil([&] { return ashas.view().seats[seat1].die.diceBtn.isUsable(); }, 10));
+}
+
 TEST_F(Connection, APauseAndALostNetworkEachReconnectOnce)
 {
     const QStringList cycle{"appInBackground", "appInForeground", "playerReconnect"};
