@@ -228,8 +228,9 @@ test('a private room cannot be found by guessing from many connections, but a ty
 test('behind a proxy, wrong codes count for the address that the proxy appended', async t => {
     const options = ['--behind-proxy', '--wrong-codes', '2'];
     const { port } = await startServer(t, temporaryFolder(t), options);
-    const check = forwarded =>
-        checkRoom(port, '127.0.0.1', '123456', { 'X-Forwarded-For': forwarded });
+    let guesses = 0; // each a different code: the same wrong code again counts once
+    const check = forwarded => checkRoom(port, '127.0.0.1', String(123456 + guesses++),
+                                         { 'X-Forwarded-For': forwarded });
     const tooMany = /Too many wrong room codes/;
     assert.doesNotMatch((await check('203.0.113.1')).message, tooMany);
     assert.doesNotMatch((await check('198.51.100.7, 203.0.113.1')).message, tooMany);
