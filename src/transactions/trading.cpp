@@ -24,7 +24,7 @@ constexpr int computersMargin = 150;
 constexpr QColor acceptedGreen(85, 210, 59);
 
 namespace at {
-constexpr double waitingLine = 0.8;
+constexpr double waitingLine = 0.8 + 1.5; // asked for after 0.8 s, shown by the bank 1.5 s later
 constexpr double computerAcceptsPerson = 2.5;
 constexpr double doneAfterAccept = 2.8;
 constexpr double doneReturnsAfterDeny = 0.8;
@@ -119,10 +119,11 @@ void Trading::sendOffer()
     offerSentInTurn_ = instance<GameConroller>().turnSerial();
     OnlineGamePlayeScript(engine()).tradeCity(tradeCityIndex_, tradeOfferAmount_);
     instance<OuterPanels>().close(Action::Trade); // Done stays away until the answer comes
+    // Checked when it would show, so that a refusal that came first keeps it away.
     afterInTurn(at::waitingLine, [this] {
         if (isAwaitingAnswer())
             instance<GameConroller>().setBankPopUpactive(
-                nameOf(seatOnTurn()) + text("waiting_trade_lbl"), true);
+                nameOf(seatOnTurn()) + text("waiting_trade_lbl"), false);
     });
 }
 

@@ -70,10 +70,15 @@ TEST_F(Replays, AnOfferThatTheServerRefusesGivesDoneAndTheBarBack)
     Button& trade = game.panels().actionBar.trade.button;
     ASSERT_TRUE(table.press(trade));
     ASSERT_TRUE(table.press(game.view().squares[7].button));
+    asha.sockets.holdsDown = true; // a slow network: the refusal comes a second later
     ASSERT_TRUE(table.press(game.panels().tradeCityPanel.offerButton));
+    table.run(1);
+    asha.sockets.holdsDown = false;
 
     EXPECT_LT(timeUntil([&] { return done.isUsable() && trade.isUsable(); }, 20), 5);
     EXPECT_EQ(game.screen().messagePanel.body.text(), "You cannot make an offer for that city.");
+    // Nobody is waiting for an answer any more.
+    EXPECT_FALSE(table.runUntil([&] { return game.view().bankMsgPopUp.shown(); }, 5));
     EXPECT_TRUE(table.press(done));
 }
 
