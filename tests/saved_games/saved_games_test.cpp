@@ -46,6 +46,9 @@ struct SavedGame : testing::Test {
         return stored.open(QFile::ReadOnly) ? stored.readAll() : QByteArray();
     }
 
+    /// Runs a statement on the file, as another program could.
+    void change(const char* sql) const { Database(file.path().toStdString()).run(sql); }
+
     void overwriteFile(const QByteArray& content) const
     {
         QFile stored(file.path());
@@ -280,9 +283,6 @@ TEST_F(SavedGame, ThatIsMissingOrDamagedGivesAMessageAndLeadsHome)
          {OfMode{Mode::Local, "local_mode", ISLOCALGAMESAVED},
           OfMode{Mode::Computer, "vs_com", ISCOMPUTERGAMESAVED}}) {
         SCOPED_TRACE(keySuffix);
-        const auto change = [this](const char* sql) {
-            Database(file.path().toStdString()).run(sql);
-        };
         const std::string suffix = keySuffix;
         const std::vector<std::function<void()>> damages = {
             [&] { change("delete from VendaroPlayer"); },
@@ -323,7 +323,6 @@ TEST_F(SavedGame, TakesThePlaceOfAFileThatIsNoDatabase)
 
 TEST_F(SavedGame, ThatTheFileNoLongerHoldsGivesWayToTheNextGameWhateverTheFlagsSay)
 {
-    const auto change = [this](const char* sql) { Database(file.path().toStdString()).run(sql); };
     struct Damage {
         const char* what;
         std::function<void()> apply;
