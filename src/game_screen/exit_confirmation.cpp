@@ -78,7 +78,7 @@ void ExitConfirmation::onApplicationQuit()
 SaveOutcome ExitConfirmation::saveForLater()
 {
     const SaveOutcome outcome = instance<SavedGames>().saveGameData();
-    if (outcome == SaveOutcome::Saved) {
+    if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::SavedOtherLost) {
         settings().setInt(ResourceManager::ISGAMESAVED, 1);
         settings().flush();
     }
@@ -89,6 +89,12 @@ void ExitConfirmation::leaveOfflineGame()
 {
     // The first failure keeps the player in the game. After it, Yes leaves whether saved or not.
     const SaveOutcome outcome = saveForLater();
+    if (outcome == SaveOutcome::SavedOtherLost) {
+        // The player is told before leaving that the other Resume offer has gone.
+        screen().ExitPanel.hide();
+        instance<Messages>().displayErrorMsgtoUSer(text("saved_other_lost_lbl"), true);
+        return;
+    }
     if (outcome != SaveOutcome::Saved && !std::exchange(hasSaveFailed_, true)) {
         onExit_NoBtnClicked();
         instance<Messages>().displayErrorMsgtoUSer(

@@ -49,18 +49,34 @@ constexpr ModeKeys localKeys{
     .landingSettled = "saved_game_landing_settled_local_mode",
 };
 
+/// Whether the file still holds a whole game of `mode`: an emptied file, or one that has lost its
+/// tables or rows, opens as a database all the same.
+bool holdsGame(const SaveFile& file, gamemode mode)
+{
+    try {
+        static_cast<void>(file.read(mode));
+        return true;
+    } catch (const StoreError& error) {
+        qWarning() << "The saved game of the other mode is lost:" << error.what();
+        return false;
+    }
+}
+
 } // namespace
 
 SaveOutcome SavedGames::saveGameData()
 {
     const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
     const ModeKeys& otherKeys = record().isVirtualPlayer ? localKeys : computerKeys;
-    const bool isOnlyGame = !instance<uiManager>().isResumed() && !settings().isSet(ISGAMESAVED) &&
-                            !settings().isSet(otherKeys.isSaved);
+    const bool isOtherSaved = settings().isSet(otherKeys.isSaved);
+    const bool isOnlyGame =
+        !instance<uiManager>().isResumed() && !settings().isSet(ISGAMESAVED) && !isOtherSaved;
+    bool isOtherLost = false;
     try {
-        if (SaveFile(device(), config())
-                .write(keys.mode, capture(), isOnlyGame ? OtherRows::Drop : OtherRows::Keep))
-            settings().setInt(otherKeys.isSaved, 0); // it was in the damaged file
+        const SaveFile file(device(), config());
+        const bool isNewFile =
+            file.write(keys.mode, capture(), isOnlyGame ? OtherRows::Drop : OtherRows::Keep);
+        isOtherLost = isOtherSaved && (isNewFile || !holdsGame(file, otherKeys.mode));
     } catch (const DamagedFileError& error) {
         qWarning() << "The game was not saved, and the saved games are damaged:" << error.what();
         settings().setInt(keys.isSaved, 0);
@@ -81,8 +97,12 @@ SaveOutcome SavedGames::saveGameData()
     settings().setInt(keys.dieThrown, turns.diceSideThrown);
     settings().setInt(keys.landingSettled, turns.diceSideThrown != 0 && turns.isLandingSettled);
     settings().setInt(keys.isSaved, 1);
+    if (isOtherLost)
+        settings().setInt(otherKeys.isSaved, 0);
     hasSaved_ = true;
-    return settings().flush() ? SaveOutcome::Saved : SaveOutcome::Failed;
+    if (!settings().flush())
+        return SaveOutcome::Failed;
+    return isOtherLost ? SaveOutcome::SavedOtherLost : SaveOutcome::Saved;
 }
 
 GameRecord SavedGames::capture() const

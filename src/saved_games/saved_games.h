@@ -9,6 +9,7 @@ struct GameRecord;
 /// What became of a save.
 enum class SaveOutcome {
     Saved,
+    SavedOtherLost,     ///< saved, but the game of the other mode had been lost to damage
     Failed,             ///< the saved games are as they were
     FailedOnDamagedFile ///< the saved games could no longer be read, and are offered no more
 };
@@ -18,8 +19,8 @@ class SavedGames : public GameControllerBase {
 public:
     using GameControllerBase::GameControllerBase;
 
-    /// Stores the game in place of the saved game of its mode. A damaged file is replaced, and the
-    /// game of the other mode that it held is then offered no more.
+    /// Stores the game in place of the saved game of its mode. A damaged file is replaced. A game
+    /// of the other mode that the file no longer holds whole is then offered no more.
     [[nodiscard]] SaveOutcome saveGameData();
 
     /// Whether this game has been saved since it was started or resumed.

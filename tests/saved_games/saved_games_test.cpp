@@ -46,6 +46,9 @@ struct SavedGame : testing::Test {
         return stored.open(QFile::ReadOnly) ? stored.readAll() : QByteArray();
     }
 
+    /// Runs a statement on the file, as another program could.
+    void change(const char* sql) const { Database(file.path().toStdString()).run(sql); }
+
     void overwriteFile(const QByteArray& content) const
     {
         QFile stored(file.path());
@@ -271,28 +274,38 @@ TEST_F(SavedGame, ThatFailsIsReportedAndStoresNothingUntilASecondYesLeaves)
 
 TEST_F(SavedGame, ThatIsMissingOrDamagedGivesAMessageAndLeadsHome)
 {
-    const auto change = [this](const char* sql) { Database(file.path().toStdString()).run(sql); };
-    const std::vector<std::function<void()>> damages = {
-        [&] { change("delete from VendaroPlayer"); },
-        [&] { change("drop table VendaroCity"); },
-        [&] { change("update VendaroCity set CITY_RENT = null where CITY_ID % 26 = 0"); },
-        [&] { device.settings.setInt("saved_game_player_size_local_mode", 4); },
-        [&] { device.settings.setInt("saved_game_board_local_mode", 5); },
-        [&] { overwriteFile(fileContent().left(5000)); },
+    struct OfMode {
+        Mode mode;
+        const char* keySuffix;
+        Key isSaved;
     };
-    for (const auto& damage : damages) {
-        SCOPED_TRACE(&damage - damages.data());
-        plant(Mode::Local, sampleGame());
-        damage();
-        const QByteArray before = fileContent();
+    for (const auto& [mode, keySuffix, isSaved] :
+         {OfMode{Mode::Local, "local_mode", ISLOCALGAMESAVED},
+          OfMode{Mode::Computer, "vs_com", ISCOMPUTERGAMESAVED}}) {
+        SCOPED_TRACE(keySuffix);
+        const std::string suffix = keySuffix;
+        const std::vector<std::function<void()>> damages = {
+            [&] { change("delete from VendaroPlayer"); },
+            [&] { change("drop table VendaroCity"); },
+            [&] { change("update VendaroCity set CITY_RENT = null where CITY_ID % 26 = 0"); },
+            [&] { device.settings.setInt("saved_game_player_size_" + suffix, 4); },
+            [&] { device.settings.setInt("saved_game_board_" + suffix, 5); },
+            [&] { overwriteFile(fileContent().left(5000)); },
+        };
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(&damage - damages.data());
+            plant(mode, sampleGame());
+            damage();
+            const QByteArray before = fileContent();
 
-        game.resume(Mode::Local);
-        EXPECT_TRUE(game.screen().messagePanel.shown());
-        EXPECT_FALSE(game.view().seats[seat1].shown());
-        EXPECT_TRUE(
-            device.runUntil([&] { return device.engine.isActiveScene(SceneId::InitialScene); }));
-        EXPECT_EQ(fileContent(), before);
-        EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED)); // so it is offered no more
+            game.resume(mode);
+            EXPECT_TRUE(game.screen().messagePanel.shown());
+            EXPECT_FALSE(game.view().seats[seat1].shown());
+            EXPECT_TRUE(device.runUntil(
+                [&] { return device.engine.isActiveScene(SceneId::InitialScene); }));
+            EXPECT_EQ(fileContent(), before);
+            EXPECT_FALSE(device.settings.isSet(isSaved)); // so it is offered no more
+        }
     }
 }
 
@@ -308,18 +321,43 @@ TEST_F(SavedGame, TakesThePlaceOfAFileThatIsNoDatabase)
     EXPECT_TRUE(QFile::exists(file.path() + ".damaged"));
 }
 
-TEST_F(SavedGame, InADamagedFileGivesWayToTheNextGameWhateverTheFlagsSay)
+TEST_F(SavedGame, ThatTheFileNoLongerHoldsGivesWayToTheNextGameWhateverTheFlagsSay)
 {
-    plant(Mode::Computer, sampleGame());
-    overwriteFile(fileContent().left(5000));
-    TestGame(device, Mode::Local, 2);
-    game.setMoney(seat2, 5);
-    ASSERT_TRUE(leave());
+    struct Damage {
+        const char* what;
+        std::function<void()> apply;
+        bool isMovedAside;
+    };
+    const Damage damages[] = {
+        {"cut short", [&] { overwriteFile(fileContent().left(5000)); }, true},
+        {"emptied", [&] { overwriteFile({}); }, false},
+        {"without its tables",
+         [&] {
+             change("drop table VendaroCity");
+             change("drop table VendaroPlayer");
+         },
+         false},
+        {"without its seats", [&] { change("delete from VendaroPlayer"); }, false},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        QFile::remove(file.path() + ".damaged");
+        plant(Mode::Computer, sampleGame());
+        damage.apply();
+        TestGame(device, Mode::Local, 2);
+        game.setMoney(seat2, 5);
 
-    EXPECT_TRUE(QFile::exists(file.path() + ".damaged"));
-    EXPECT_FALSE(device.settings.isSet(ISCOMPUTERGAMESAVED));
-    game.resume(Mode::Local);
-    EXPECT_EQ(game.money(seat2), 5);
+        // Saved, and told before leaving that the other game is gone.
+        EXPECT_FALSE(leave());
+        EXPECT_EQ(game.screen().messagePanel.body.text(),
+                  LanguageManager().getLanguageCode(0, "saved_other_lost_lbl"));
+        EXPECT_FALSE(device.settings.isSet(ISCOMPUTERGAMESAVED));
+        EXPECT_TRUE(
+            device.runUntil([&] { return device.engine.isActiveScene(SceneId::InitialScene); }));
+        EXPECT_EQ(QFile::exists(file.path() + ".damaged"), damage.isMovedAside);
+        game.resume(Mode::Local);
+        EXPECT_EQ(game.money(seat2), 5);
+    }
 }
 
 TEST_F(SavedGame, InADamagedFileThatCannotBeMovedAsideIsReportedAsLost)

@@ -3,7 +3,10 @@
 #include "common/board_tables.h"
 #include "game_screen/bankruptcy.h"
 #include "game_screen/messages.h"
+#include "saved_games/save_file.h"
 #include "support/test_game.h"
+
+#include <QFile>
 
 namespace vendaro::shots {
 namespace {
@@ -202,6 +205,25 @@ void victory(Studio& studio)
 
 } // namespace
 
+/// A pass-and-play game left after the file that held the saved game against the computer was
+/// emptied.
+void savedOverLostGame(Studio& studio)
+{
+    const auto leave = [&](const TestGame& game) {
+        studio.device.run(2);
+        studio.click(game.screen().backButton);
+        studio.click(game.screen().ExitPanel.yesButton);
+    };
+    leave(TestGame(studio.device, Mode::Computer, 2));
+    studio.device.runUntil(
+        [&] { return studio.device.engine.isActiveScene(SceneId::InitialScene); });
+    QFile(SaveFile(studio.device.device, studio.device.config).path()).resize(0);
+
+    TestGame game(studio.device, Mode::Local, 2);
+    leave(game);
+    studio.shoot("game-saved-over-lost-game", game.screen().messagePanel);
+}
+
 Scenarios gameScenarios()
 {
     return {{"game-boards", boards},
@@ -212,6 +234,7 @@ Scenarios gameScenarios()
             {"game-refused-redeem", refusedRedeem},
             {"game-rent-received", rentReceived},
             {"game-ruin", ruin},
+            {"game-saved-over-lost-game", savedOverLostGame},
             {"game-victory", victory}};
 }
 
