@@ -23,6 +23,8 @@ Q_LOGGING_CATEGORY(log, "vendaro.coins", QtInfoMsg)
 using namespace ResourceManager;
 
 constexpr Key PENDING_CREDITS = "pendingCredits";
+/// Set once this device has given its guest the coins of signing in.
+constexpr Key GUEST_GRANT_GIVEN = "guestGrantGiven";
 constexpr int creditIdLength = 24;
 constexpr int refused = 400;
 
@@ -45,7 +47,7 @@ bool isCreditId(const QString& id)
 void CoinCredits::start()
 {
     // Credits left by an earlier run follow the home screen's first answer, or else this retry.
-    if (!stored().empty())
+    if (!current().empty())
         retryLater();
 }
 
@@ -55,7 +57,8 @@ void CoinCredits::earn(int amount)
         return;
     std::vector<Credit> credits = stored();
     const Credit credit{
-        QString::fromStdString(randomLettersAndDigits(engine().random(), creditIdLength)), amount};
+        QString::fromStdString(randomLettersAndDigits(engine().random(), creditIdLength)), amount,
+        currentOwner()};
     credits.push_back(credit);
     store(credits);
     setMetaData(engine(), clamped(qint64{getMetaData(engine())} + amount));
@@ -66,11 +69,25 @@ void CoinCredits::earn(int amount)
         retryLater();
 }
 
+void CoinCredits::grantGuest(bool isProfileNew)
+{
+    settings().setInt(GUEST_GRANT_GIVEN, 1);
+    if (isProfileNew)
+        setServerBalance(SCOREWITH_GUESTLOGIN);
+    else
+        earn(SCOREWITH_GUESTLOGIN);
+}
+
+bool CoinCredits::hasGuestHadGrant() const
+{
+    return settings().isSet(GUEST_GRANT_GIVEN);
+}
+
 void CoinCredits::sendPending()
 {
     if (!device().isNetworkReachable())
         return retryLater();
-    for (const Credit& credit : stored())
+    for (const Credit& credit : current())
         if (!onTheirWay_.contains(credit.id))
             send(credit);
 }
@@ -85,9 +102,19 @@ void CoinCredits::setServerBalance(int score)
     setMetaData(engine(), clamped(qint64{score} + pendingCoins()));
 }
 
+void CoinCredits::setAccountId(Key key, const QString& id)
+{
+    if (settings().getString(key) == id)
+        return;
+    const int balance = serverBalance();
+    settings().setString(key, id);
+    settings().setString(PLAYERDB_ID, {});
+    setServerBalance(balance);
+}
+
 int CoinCredits::pendingCoins() const
 {
-    const std::vector<Credit> credits = stored();
+    const std::vector<Credit> credits = current();
     return clamped(std::accumulate(credits.begin(), credits.end(), qint64{0},
                                    [](qint64 sum, const Credit& c) { return sum + c.amount; }));
 }
@@ -98,7 +125,10 @@ std::vector<CoinCredits::Credit> CoinCredits::stored() const
     const QJsonArray list =
         QJsonDocument::fromJson(settings().getString(PENDING_CREDITS).toUtf8()).array();
     for (const QJsonValue& entry : list) {
-        const Credit credit{entry["creditId"].toString(), entry["amount"].toInt()};
+        // A credit stored without its owner counts as the guest's.
+        const Credit credit{entry["creditId"].toString(),
+                            entry["amount"].toInt(),
+                            {entry["facebookId"].toString(), entry["appleId"].toString()}};
         if (isCreditId(credit.id) && credit.amount > 0)
             credits.push_back(credit);
     }
@@ -109,11 +139,26 @@ void CoinCredits::store(const std::vector<Credit>& credits)
 {
     QJsonArray list;
     for (const Credit& credit : credits)
-        list.append(QJsonObject{{"creditId", credit.id}, {"amount", credit.amount}});
+        list.append(QJsonObject{{"creditId", credit.id},
+                                {"amount", credit.amount},
+                                {"facebookId", credit.owner.first},
+                                {"appleId", credit.owner.second}});
     if (list.isEmpty())
         settings().remove(PENDING_CREDITS);
     else
         settings().setString(PENDING_CREDITS, QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+CoinCredits::Owner CoinCredits::currentOwner() const
+{
+    return {settings().getString(FACEBOOK_ID), settings().getString(APPLE_USER_KEY)};
+}
+
+std::vector<CoinCredits::Credit> CoinCredits::current() const
+{
+    std::vector<Credit> credits = stored();
+    std::erase_if(credits, [owner = currentOwner()](const Credit& c) { return c.owner != owner; });
+    return credits;
 }
 
 void CoinCredits::send(const Credit& credit)
@@ -136,33 +181,36 @@ void CoinCredits::send(const Credit& credit)
 void CoinCredits::onAnswer(const QString& id, int status,
                            const std::optional<protocol::Profile>& profile)
 {
+    if (!profile && status != refused)
+        return retryLater();
+    const std::optional<Credit> credit = forget(id);
+    // After a sign-in or a sign-out the answer is about a profile that is no longer shown.
+    const bool isCurrent = credit && credit->owner == currentOwner();
     if (profile) {
-        forget(id);
+        if (!isCurrent)
+            return;
         if (Profile* home = engine().find<Profile>())
             home->adopt(*profile);
         else
             setServerBalance(profile->score);
         return;
     }
-    if (status == refused) {
-        // It can never succeed, so keeping it would only show coins that the server will not give.
-        qCWarning(log) << "The game server refused the credit" << id << "and it is dropped";
-        setMetaData(engine(), clamped(qint64{getMetaData(engine())} - forget(id)));
-        return;
-    }
-    retryLater();
+    // It can never succeed, so keeping it would only show coins that the server will not give.
+    qCWarning(log) << "The game server refused the credit" << id << "and it is dropped";
+    if (isCurrent)
+        setMetaData(engine(), clamped(qint64{getMetaData(engine())} - credit->amount));
 }
 
-int CoinCredits::forget(const QString& id)
+std::optional<CoinCredits::Credit> CoinCredits::forget(const QString& id)
 {
     std::vector<Credit> credits = stored();
     const auto found = std::ranges::find(credits, id, &Credit::id);
     if (found == credits.end())
-        return 0;
-    const int amount = found->amount;
+        return std::nullopt;
+    const Credit credit = *found;
     credits.erase(found);
     store(credits);
-    return amount;
+    return credit;
 }
 
 void CoinCredits::retryLater()
@@ -171,7 +219,7 @@ void CoinCredits::retryLater()
         return;
     after(retrySeconds, [this] {
         isRetryDue_ = false;
-        if (stored().empty())
+        if (current().empty())
             return;
         // On the home screen an answer about the profile sends them, and it also makes a profile
         // that the server lacks.

@@ -15,7 +15,8 @@ struct Profile;
 /// stored with a name of its own until the server answers that it has it, is sent again whenever
 /// the server may be reached, and is shown on top of the server's balance. The server adds a name
 /// only once, so a credit sent twice is counted once. It lasts for the whole run, so no reward is
-/// lost with the screen that earned it.
+/// lost with the screen that earned it. A credit belongs to the profile that earned it: it is sent,
+/// and counted in the balance, only while that profile is the current one.
 class CoinCredits : public Controller {
 public:
     /// Seconds before a credit that could not be delivered is sent again.
@@ -27,7 +28,17 @@ public:
     /// credit.
     void earn(int amount);
 
-    /// Sends every stored credit that is not on its way already, if the network is reachable.
+    /// Gives this device's guest the coins of signing in. A profile that the server is yet to make
+    /// starts with them; for one that may exist they are a credit, which the server takes as that
+    /// profile's grant or refuses if it had one already.
+    void grantGuest(bool isProfileNew);
+
+    /// Whether this device has given its guest the coins of signing in. A device that does not
+    /// know says no, and leaves it to the server to refuse a second grant.
+    bool hasGuestHadGrant() const;
+
+    /// Sends every stored credit of the current profile that is not on its way already, if the
+    /// network is reachable.
     void sendPending();
 
     /// The balance that the server holds, or that a new profile starts with: the stored balance
@@ -37,23 +48,34 @@ public:
     /// Stores `score` plus the credits still unacknowledged as the balance.
     void setServerBalance(int score);
 
-    /// How many coins are waiting for the server.
+    /// Stores the social or Apple id that this device says it is. Another id is another profile:
+    /// its id on the server is unknown until the server answers, and the balance holds its credits.
+    void setAccountId(ResourceManager::Key key, const QString& id);
+
+    /// How many coins of the current profile are waiting for the server.
     int pendingCoins() const;
 
 private:
     void start() override;
 
+    /// The social and Apple ids of a profile, both empty for this device's guest.
+    using Owner = std::pair<QString, QString>;
+
     struct Credit {
         QString id;
         int amount = 0;
+        Owner owner;
     };
 
+    Owner currentOwner() const;
     std::vector<Credit> stored() const;
+    /// The stored credits of the current profile.
+    std::vector<Credit> current() const;
     void store(const std::vector<Credit>& credits);
     void send(const Credit& credit);
     void onAnswer(const QString& id, int status, const std::optional<protocol::Profile>& profile);
-    /// Removes a credit, and tells how many coins it held.
-    int forget(const QString& id);
+    /// Removes a credit, and gives it back.
+    std::optional<Credit> forget(const QString& id);
     void retryLater();
 
     std::set<QString> onTheirWay_;

@@ -87,11 +87,19 @@ void FacebookScript::AuthCallback(const QString& error)
 
 void FacebookScript::FacebookLogout()
 {
-    for (const Key key : {FACEBOOK_ID, PLAYERIMAGE, USERNAME})
+    instance<CoinCredits>().setAccountId(FACEBOOK_ID, {});
+    for (const Key key : {PLAYERIMAGE, USERNAME})
         settings().setString(key, {});
     settings().setInt(LOGIN_TYPE, guestLogin);
-    // The account's coins stay with it. The guest has the server's guest balance, or starts anew.
-    instance<CoinCredits>().setServerBalance(ResourceManager::SCOREWITH_GUESTLOGIN);
+    // The account's coins stay with it. The guest has the server's guest balance, or starts anew;
+    // a guest who never had the coins of signing in is given them, and its profile may exist.
+    CoinCredits& credits = instance<CoinCredits>();
+    if (credits.hasGuestHadGrant()) {
+        credits.setServerBalance(ResourceManager::SCOREWITH_GUESTLOGIN);
+    } else {
+        credits.setServerBalance(0);
+        credits.grantGuest(false);
+    }
     host_.call_ScoreApi_OnFbLogin();
     network().logOut();
 
@@ -122,7 +130,7 @@ void FacebookScript::graphCallback(const QJsonObject& profile)
     if (profile.contains("id")) {
         view_.txtStatus.setText(member("id"));
         getProfileUrl(member("id"));
-        settings().setString(FACEBOOK_ID, member("id"));
+        instance<CoinCredits>().setAccountId(FACEBOOK_ID, member("id"));
         host_.call_ScoreApi_OnFbLogin();
     }
     if (profile.contains("first_name")) {

@@ -129,27 +129,26 @@ void ProfileEditor::completeGuestLogin()
 {
     if (!settings().isSet(ISFIRSTLAUNCH))
         settings().setInt(LOGIN_TYPE, static_cast<int>(loginuser_type::GUESTLOGIN));
-    if (loginuser_type(settings().getInt(LOGIN_TYPE)) == loginuser_type::GUESTLOGIN) {
-        settings().setString(FACEBOOK_ID, {});
-        settings().setString(APPLE_USER_KEY, {});
-    }
     CoinCredits& credits = instance<CoinCredits>();
+    if (loginuser_type(settings().getInt(LOGIN_TYPE)) == loginuser_type::GUESTLOGIN) {
+        for (const Key key : {FACEBOOK_ID, APPLE_USER_KEY})
+            credits.setAccountId(key, {});
+    }
     const bool isGranted = !settings().isSet(ISFIRSTLAUNCH) && credits.serverBalance() <= 0;
-    if (isGranted)
-        credits.setServerBalance(SCOREWITH_GUESTLOGIN);
 
     // A player that the server does not know yet is created with the grant and the name.
-    if (settings().getString(PLAYERDB_ID).isEmpty())
+    if (settings().getString(PLAYERDB_ID).isEmpty()) {
+        if (isGranted)
+            credits.grantGuest(true);
         return instance<Profile>().getScoreApi();
+    }
 
-    // One request carries both, so that neither's answer undoes the other.
-    protocol::UpdatePlayer changes;
+    // A profile that exists is sent the name first, so that the grant's answer keeps it.
     if (hasUnsavedName())
-        changes.name = cleanText(settings().getString(USERNAME)).toStdString();
+        instance<Profile>().setPlayerInfoApi(
+            {.name = cleanText(settings().getString(USERNAME)).toStdString()});
     if (isGranted)
-        changes.meta = protocol::encodeMeta(SCOREWITH_GUESTLOGIN);
-    if (!changes.name.empty() || !changes.meta.empty())
-        instance<Profile>().setPlayerInfoApi(changes);
+        credits.grantGuest(false);
 }
 
 void ProfileEditor::completeAccountLogin(loginuser_type login)

@@ -1,5 +1,6 @@
 #include "home_fixture.h"
 
+#include "home/coin_credits.h"
 #include "home/picture_loader.h"
 #include "home/player_text.h"
 #include "home/profile_editor.h"
@@ -182,9 +183,43 @@ TEST_F(FirstLogin, TheReservedGuestNameIsReplacedHereAndOnTheServer)
 struct SignOut : HomeTest {
     SignOut()
     {
-        http.server = [this](const HttpRequest& request) { return serveHttp(*server, request); };
+        http.server = [this](const HttpRequest& request) {
+            return isDown ? HttpResponse{.error = "Connection refused"}
+                          : serveHttp(*server, request);
+        };
         socialNetwork.offered = true;
         socialNetwork.profile = {{"id", "42"}, {"first_name", "Robin"}};
+        server.emplace(server::Settings{.seed = 1}, [] { return server::Time(0); });
+    }
+
+    /// The guest's profile as a first start of an older version made it, before any login choice.
+    void storeEmptyGuestOnServer()
+    {
+        server->profiles().create({device.identifier.toStdString()}, "linux",
+                                  {"Guest12", "usr1", "India"}, 0);
+    }
+
+    void signIn(SignInView& place)
+    {
+        ASSERT_TRUE(place.logIn.press());
+        run(0.2);
+    }
+
+    void signOut()
+    {
+        menu().settingsButton.press();
+        ASSERT_TRUE(home().settingPanel.signIn.logOut.press());
+        run(0.2);
+    }
+
+    /// How many times the guest's grant has been given, however often each was sent.
+    size_t grantsSent() const
+    {
+        std::set<std::string> credits;
+        for (const UpdatePlayer& update : sent<UpdatePlayer>())
+            if (update.meta == protocol::encodeMeta(SCOREWITH_GUESTLOGIN))
+                credits.insert(update.creditId);
+        return credits.size();
     }
 
     std::optional<int> serverCoins(const std::string& facebookId)
@@ -194,6 +229,7 @@ struct SignOut : HomeTest {
     }
 
     std::optional<server::GameServer> server;
+    bool isDown = false;
 };
 
 TEST_F(SignOut, LeavesTheGuestWithTheGuestsOwnCoins)
@@ -211,19 +247,98 @@ TEST_F(SignOut, LeavesTheGuestWithTheGuestsOwnCoins)
             storeGuestProfile(*this, "Asha", each.guestCoins);
         visit();
 
-        SignInView& signIn = each.isFirstLaunch ? editor().signIn : home().settingPanel.signIn;
+        SignInView& place = each.isFirstLaunch ? editor().signIn : home().settingPanel.signIn;
         if (!each.isFirstLaunch)
             menu().settingsButton.press();
-        ASSERT_TRUE(signIn.logIn.press());
-        run(0.2);
+        signIn(place);
         EXPECT_EQ(serverCoins("42"), each.isFirstLaunch ? 150000 : each.guestCoins);
 
-        menu().settingsButton.press();
-        ASSERT_TRUE(home().settingPanel.signIn.logOut.press());
-        run(0.2);
+        signOut();
         EXPECT_EQ(getMetaData(engine), each.guestCoins);
         EXPECT_EQ(serverCoins(""), each.guestCoins);
     }
+}
+
+TEST_F(SignOut, GivesAnExistingGuestWithoutCoinsItsGrantOnce)
+{
+    storeEmptyGuestOnServer();
+    visit();
+    ASSERT_EQ(getMetaData(engine), 0);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0)
+            menu().settingsButton.press();
+        signIn(round == 0 ? editor().signIn : home().settingPanel.signIn);
+        EXPECT_EQ(serverCoins("42"), 150000);
+        signOut();
+        EXPECT_EQ(getMetaData(engine), 50000);
+        EXPECT_EQ(serverCoins(""), 50000);
+        EXPECT_EQ(grantsSent(), 1);
+    }
+}
+
+TEST_F(SignOut, AGuestWhoHadItsGrantAtTheFirstLoginIsNotSentItAgain)
+{
+    storeEmptyGuestOnServer();
+    visit();
+    editor().flags[23].press();
+    ASSERT_TRUE(editor().guestLoginBtn.press());
+    run(0.2);
+    EXPECT_EQ(serverCoins(""), 50000);
+
+    menu().settingsButton.press();
+    signIn(home().settingPanel.signIn);
+    signOut();
+    EXPECT_EQ(getMetaData(engine), 50000);
+    EXPECT_EQ(serverCoins(""), 50000);
+    EXPECT_EQ(grantsSent(), 1);
+}
+
+TEST_F(SignOut, AGrantThatCouldNotBeSentArrivesLaterAndCountsOnce)
+{
+    storeEmptyGuestOnServer();
+    visit();
+    isDown = true;
+    editor().flags[23].press();
+    ASSERT_TRUE(editor().guestLoginBtn.press());
+    run(0.2);
+    EXPECT_EQ(getMetaData(engine), 50000);
+    visit();
+    EXPECT_EQ(serverCoins(""), 0);
+
+    isDown = false;
+    run(CoinCredits::retrySeconds + 1);
+    EXPECT_EQ(serverCoins(""), 50000);
+    for (int again = 0; again < 2; ++again) {
+        visit();
+        EXPECT_EQ(getMetaData(engine), 50000);
+        EXPECT_EQ(instance<CoinCredits>().pendingCoins(), 0);
+    }
+    EXPECT_EQ(serverCoins(""), 50000);
+}
+
+TEST_F(SignOut, ACreditWaitsForTheProfileThatEarnedIt)
+{
+    storeGuestProfile(*this, "Asha", 7000);
+    visit();
+    ASSERT_EQ(serverCoins(""), 7000);
+    isDown = true;
+    instance<CoinCredits>().earn(300);
+    run(0.2);
+    EXPECT_EQ(getMetaData(engine), 7300);
+
+    isDown = false;
+    menu().settingsButton.press();
+    signIn(home().settingPanel.signIn);
+    run(CoinCredits::retrySeconds + 1);
+    EXPECT_EQ(serverCoins("42"), 7000);
+    EXPECT_EQ(getMetaData(engine), 7000);
+    EXPECT_EQ(serverCoins(""), 7000);
+
+    signOut();
+    EXPECT_EQ(serverCoins(""), 7300);
+    EXPECT_EQ(getMetaData(engine), 7300);
+    EXPECT_EQ(serverCoins("42"), 7000);
 }
 
 using ProfileEditing = HomeTest;
