@@ -46,6 +46,8 @@ TEST(PlayerText, NamesAndLinesKeepOnlyWhatReadsAsWritten)
         {u"Ann\u2028Lee\u0085Kim"_s, "Ann Lee Kim"},
         {u"x\u0007\u0000\u007f\ufeff\u00ady"_s, "xy"},
         {u"x\ue000\U000f0000\u0378\uffff\ufffdy"_s, "xy"},
+        {u"\u3164\u115f\u1160\uffa0"_s, ""},
+        {u"A\u3164 \uffa0B"_s, "A B"},
         {QString(QChar(0xd83d)) + "x" + QChar(0xde00), "x"},
     };
     for (const auto& [given, shown] : cases)
@@ -176,6 +178,13 @@ TEST_F(FirstLogin, TheReservedGuestNameIsReplacedHereAndOnTheServer)
     EXPECT_EQ(settings.getString(USERNAME), name);
     EXPECT_EQ(menu().PlayerNameText.text(), name);
     EXPECT_EQ(server.player->name, name.toStdString());
+
+    // A name stored by an older version is sent and edited as it is shown.
+    server.player->name = "Guest5478";
+    settings.setString(USERNAME, u"\u202eaeB\n"_s);
+    visit();
+    EXPECT_EQ(server.player->name, "aeB");
+    EXPECT_EQ(editor().EditUsernameInputField.text(), "aeB");
 }
 
 /// The real game server behind the device, which signs in and out of a social account.
@@ -387,16 +396,18 @@ TEST_F(PictureLoader, ANameStaysInTheSpritesFolderAndIsNeverDownloaded)
     EXPECT_TRUE(http.requests.empty());
 }
 
-TEST_F(PictureLoader, OnlyASmallRasterPictureIsTaken)
+TEST_F(PictureLoader, OnlyASmallRasterPictureIsTakenAndElseTheBuiltInOneShows)
 {
-    EXPECT_EQ(load("https://graph.example/p?1"), "before");
+    // "before" stands for the picture of the player who had the image earlier.
+    EXPECT_EQ(load("https://graph.example/p?1"), "Sprites/userimage");
     answers["/p"] = {200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"};
-    EXPECT_EQ(load("https://graph.example/p?2"), "before");
+    EXPECT_EQ(load("https://graph.example/p?2"), "Sprites/userimage");
     servePng(5000);
-    EXPECT_EQ(load("https://graph.example/p?3"), "before");
+    EXPECT_EQ(load("https://graph.example/p?3"), "Sprites/userimage");
     servePng(120);
     EXPECT_TRUE(load("https://graph.example/p?4").startsWith("data:image/png;base64,"));
     EXPECT_GT(http.requests.back().timeoutSeconds, 0);
+    EXPECT_TRUE(http.requests.back().staysOnOrigin);
 }
 
 TEST_F(PictureLoader, ComesOnlyFromThePictureHostAndOnceForEachAddress)
@@ -418,8 +429,8 @@ TEST_F(PictureLoader, ComesOnlyFromThePictureHostAndOnceForEachAddress)
     for (Image& other : others)
         EXPECT_TRUE(other.sprite().startsWith("data:image/png")) << other.path().toStdString();
     EXPECT_EQ(load("https://graph.example/p"), others[0].sprite());
-    EXPECT_EQ(load("https://graph.example/missing"), "before");
-    EXPECT_EQ(load("https://graph.example/missing"), "before");
+    EXPECT_EQ(load("https://graph.example/missing"), "Sprites/userimage");
+    EXPECT_EQ(load("https://graph.example/missing"), "Sprites/userimage");
     EXPECT_EQ(http.requests.size(), 2);
 
     // The next scene asks again.
