@@ -99,7 +99,17 @@ TEST(Content, FlagCaptionsAreRegionNamesInTheLanguage)
              Case{LanguageManager::JAPANESE, "Czech-Republic", "チェコ共和国"},
              Case{LanguageManager::ARABIC, "Turkey", "تركيا"},
              Case{LanguageManager::GUJARATI, "Kansas", "કેન્સાસ"},
+             Case{LanguageManager::GUJARATI, "North-Korea", "ઉત્તર કોરિયા"}, // not New Caledonia
              Case{LanguageManager::MALAYSIAN, "Costa-Rica", "Costa Rica"},
+             // A name in the inverted form "X, Y" is cut to X, unless another flag reads so.
+             Case{LanguageManager::FRENCH, "Russian-Federation", "Russie"},
+             Case{LanguageManager::HINDI, "Iran,-Islamic-Republic-of", "ईरान"},
+             Case{LanguageManager::ARABIC, "Iran,-Islamic-Republic-of", "إيران"},
+             Case{LanguageManager::ENGLISH, "Micronesia,-Federated-States-Of", "Micronesia"},
+             Case{LanguageManager::ARABIC, "Korea", "جمهوريّة كوريا"},
+             Case{LanguageManager::ARABIC, "Congo,-Democratic", "جمهوريّة الكونغو الدّيموقراطيّة"},
+             Case{LanguageManager::ENGLISH, "Congo,-Democratic",
+                  "Congo, The Democratic Republic of the"},
          }) {
         LanguageManager languages;
         EXPECT_EQ(languages.getLanguageCode(language, "flagname_" + std::string(flag)), caption)
