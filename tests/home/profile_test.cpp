@@ -287,6 +287,26 @@ TEST_F(ProfileEditing, TheWholeNameStaysAfterAPictureAndGrowsNoFurtherThanTheLim
     EXPECT_EQ(settings.getString(USERNAME), given.chopped(1));
 }
 
+TEST_F(ProfileEditing, APasteThatDoesNotFitLosesItsOwnEndAndNoneOfTheName)
+{
+    visitAsGuest("Asha Rao");
+    menu().profileButton.press();
+    TextField& name = editor().EditUsernameInputField;
+    const QString pasted = "Maximilian-Alexander von Habsburg";
+    const std::pair<QString, QString> cases[] = {
+        {pasted + "Asha Rao", "Maximilian-AlexaAsha Rao"},
+        {"Asha " + pasted + "Rao", "Asha Maximilian-AlexaRao"},
+        {"Asha Rao" + pasted, "Asha RaoMaximilian-Alexa"},
+        {"A" + pasted + "o", "AMaximilian-Alexander vo"}, // over a selection
+        {QString("😀").repeated(20) + "Asha Rao", QString("😀").repeated(16) + "Asha Rao"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        name.setText("Asha Rao");
+        EXPECT_TRUE(name.edit(typed));
+        EXPECT_EQ(name.text(), kept) << typed.toStdString();
+    }
+}
+
 TEST_F(ProfileEditing, WhatCannotBePartOfANameIsDroppedAsItIsTyped)
 {
     visitAsGuest();
