@@ -27,9 +27,19 @@ public:
 class Label : public Graphic {
     Q_OBJECT
     STATE(QString, text, Text, {})
+    /// A player's name that the text starts or ends with. Where the line does not fit, the screen
+    /// ends the name alone in an ellipsis and keeps the rest of the words whole.
+    STATE(QString, name, Name, {})
 
 public:
     using Graphic::Graphic;
+
+    /// Shows `words`, which start or end with the player's `name`.
+    void setText(const QString& words, const QString& name)
+    {
+        setName(name);
+        setText(words);
+    }
 };
 
 /// A picture. The tint multiplies it.
