@@ -89,6 +89,42 @@ bool Slider::drag(double value)
     return true;
 }
 
+QString scriptOf(const QString& text)
+{
+    const auto has = [&text](char16_t first, char16_t last) {
+        return std::ranges::any_of(text, [&](QChar c) { return c >= first && c <= last; });
+    };
+    return has(u'\u0a80', u'\u0aff')   ? "Gujarati"
+           : has(u'\u0980', u'\u09ff') ? "Bengali"
+           : has(u'\u0900', u'\u097f') ? "Devanagari"
+                                       : QString();
+}
+
+void Label::setText(const QString& text)
+{
+    if (text_ == text)
+        return;
+    setScriptOf(text);
+    text_ = text;
+    Q_EMIT textChanged();
+}
+
+void Label::setText(const QString& words, const QString& name)
+{
+    // The name is measured on its own, in the family of the words that it is part of.
+    setScriptOf(words);
+    setName(name);
+    setText(words);
+}
+
+void Label::setScriptOf(const QString& text)
+{
+    if (QString script = scriptOf(text); script != script_) {
+        script_ = std::move(script);
+        Q_EMIT scriptChanged();
+    }
+}
+
 bool TextField::edit(const QString& text)
 {
     if (!isUsable())

@@ -23,12 +23,13 @@ Caption {
                                                                              : Text.NoWrap
     elide: Text.ElideRight
 
-    TextMetrics { id: restWidth; font: caption.font; text: caption.rest }
+    // Each part is measured only in the family of the line, which may follow it.
+    TextMetrics { id: restWidth; font: caption.font; text: font.family === caption.font.family ? caption.rest : "" }
     TextMetrics {
         id: shortName
 
         font: caption.font
-        text: caption.name
+        text: caption.naming && font.family === caption.font.family ? caption.name : ""
         elide: Text.ElideRight
         // A little to spare, as the parts of a line measured apart come to a hair less than whole.
         elideWidth: Math.max(0, caption.width - Math.ceil(restWidth.advanceWidth) - 4)

@@ -30,5 +30,5 @@ Rectangle {
     }
 
     // Only to be measured: the caption that is seen shrinks to fit.
-    Caption { id: measured; visible: false; text: line.board.lblBankerMessage.text }
+    Caption { id: measured; visible: false; model: line.board.lblBankerMessage }
 }
