@@ -119,10 +119,16 @@ void Label::setText(const QString& words, const QString& name)
 
 void Label::setScriptOf(const QString& text)
 {
-    if (QString script = scriptOf(text); script != script_) {
-        script_ = std::move(script);
-        Q_EMIT scriptChanged();
+    QString script = scriptOf(text);
+    if (script == script_)
+        return;
+    // No family has the letters of two such scripts: the old text goes before the family does.
+    if (!script.isEmpty() && !script_.isEmpty() && !text_.isEmpty()) {
+        text_.clear();
+        Q_EMIT textChanged();
     }
+    script_ = std::move(script);
+    Q_EMIT scriptChanged();
 }
 
 bool TextField::edit(const QString& text)
