@@ -34,6 +34,9 @@ TEST(PlayerText, TextsAreShortenedBetweenCharacters)
     for (const QString character : {"a", "😀", "🇧🇷", "कि"}) {
         EXPECT_EQ(shorten(character.repeated(11), 11, 10), character.repeated(11));
         EXPECT_EQ(shorten(character.repeated(12), 11, 10), character.repeated(10) + "..");
+        // Inside a sentence a name ends in one ellipsis character.
+        EXPECT_EQ(nameInSentence(character.repeated(14)), character.repeated(14));
+        EXPECT_EQ(nameInSentence(character.repeated(44)), character.repeated(13) + u"\u2026"_s);
     }
 }
 
