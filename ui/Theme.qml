@@ -56,8 +56,7 @@ QtObject {
 
     // Noto Sans has no shaping for the Indic scripts, and reaching them by fallback warns and
     // loses the bold weight, so each gets its own family: for the whole screen in its language,
-    // and for any text in it, such as a language's own name. Bengali is tested before
-    // Devanagari, whose full stop it shares.
+    // and for any text in it, such as a language's own name.
     property int fontLanguage: 0
     readonly property string fontFamily: familyOfLanguage(fontLanguage)
 
@@ -68,6 +67,12 @@ QtObject {
              : "Noto Sans"
     }
 
+    // The family of a script that has one of its own, as a Label's `script` names it, or nothing.
+    function familyOfScript(script) {
+        return script ? "Noto Sans " + script : ""
+    }
+
+    // For a text that is no Label's, the same test as a Label's `script`.
     function fontFor(text) {
         return /[\u0a80-\u0aff]/.test(text) ? "Noto Sans Gujarati"
              : /[\u0980-\u09ff]/.test(text) ? "Noto Sans Bengali"

@@ -94,7 +94,8 @@ Seat GameConroller::checkForPlayerStatus(Seat seat) const
 
 void GameConroller::announceTurn()
 {
-    boardView().lblBankerMessage.setText(nameOf(currentTurnIndex) + text("turn_lbl"));
+    boardView().lblBankerMessage.setText(nameOf(currentTurnIndex) + text("turn_lbl"),
+                                         nameOf(currentTurnIndex));
     for (Seat seat : seats())
         boardView().seats[seat].setOnTurn(seat == currentTurnIndex);
 }

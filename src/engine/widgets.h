@@ -23,13 +23,39 @@ public:
     void animate(const QString& resource);
 };
 
+/// The script of the letters of `text` that need a family of their own, as "Devanagari", or
+/// nothing. Gujarati and Bengali are tested before Devanagari, whose full stop they share.
+QString scriptOf(const QString& text);
+
 /// A text. It is always drawn as plain text.
 class Label : public Graphic {
     Q_OBJECT
-    STATE(QString, text, Text, {})
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    /// The `scriptOf` the text. It changes before the text does, so that the screen can be ready
+    /// with a family for the new letters before it lays them out.
+    Q_PROPERTY(QString script READ script NOTIFY scriptChanged)
+    /// A player's name that the text starts or ends with. Where the line does not fit, the screen
+    /// ends the name alone in an ellipsis and keeps the rest of the words whole.
+    STATE(QString, name, Name, {})
 
 public:
     using Graphic::Graphic;
+
+    const QString& text() const { return text_; }
+    const QString& script() const { return script_; }
+    void setText(const QString& text);
+
+    /// Shows `words`, which start or end with the player's `name`.
+    void setText(const QString& words, const QString& name);
+
+    Q_SIGNAL void textChanged();
+    Q_SIGNAL void scriptChanged();
+
+private:
+    void setScriptOf(const QString& text);
+
+    QString text_;
+    QString script_;
 };
 
 /// A picture. The tint multiplies it.

@@ -101,13 +101,13 @@ void Auction::update()
 
 void Auction::announce(Seat bidder)
 {
-    view().lblPlayerBidMsgText.setText(nameOf(bidder) + text("isbidding_lbl"));
+    view().lblPlayerBidMsgText.setText(nameOf(bidder) + text("isbidding_lbl"), nameOf(bidder));
     view().lblPlayerBidMsgText.setTint(palette::DiceColor(bidder));
 }
 
 void Auction::setLabel(Seat seat, const QString& text)
 {
-    view().bidLabelArray[seat].setText(text);
+    view().bidLabelArray[seat].setText(text, nameOf(seat));
 }
 
 void Auction::setLabel(Seat seat, const QString& text, const QColor& colour)

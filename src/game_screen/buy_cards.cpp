@@ -75,7 +75,7 @@ void BuyCards::show(Square square, Form form)
     card.cancelButton.setShown(form == Form::Information);
 
     const Seat buyer = board()[square].owner.value_or(seatOnTurn());
-    card.buyer.line.setText(text("boughtby_lbl") + nameOf(buyer));
+    card.buyer.line.setText(text("boughtby_lbl") + nameOf(buyer), nameOf(buyer));
     card.buyer.token.setSprite(palette::tokenSprite(buyer));
     card.buyer.setShown(form == Form::Buyer);
 

@@ -54,9 +54,9 @@ void GameOver::renderWinnerLayout(Seat winner)
         ui._playerArr[seat].status =
             seat == winner ? player_status::PLAYING : player_status::BANKRUPT;
         if (seat == winner)
-            fill(panel.winner, seat, "WINNER");
+            fill(panel.winner, seat, text("winner_result_lbl"));
         else
-            fill(panel.losers[row++], seat, "LOOSER");
+            fill(panel.losers[row++], seat, text("looser_result_lbl"));
     }
     playSound(Sound::Winner);
     screen().bankruptPanel.hide();
@@ -93,7 +93,7 @@ bool GameOver::isAgainstComputer() const
     return gamemode(settings().getInt(GAME_MODE)) == gamemode::VS_COMPUTER_MODE;
 }
 
-void GameOver::fill(ResultRowView& row, Seat seat, const char* result)
+void GameOver::fill(ResultRowView& row, Seat seat, const QString& result)
 {
     row.picture.setSprite(boardView().seats[seat].picture.sprite());
     row.name.setText(nameOf(seat));

@@ -25,7 +25,7 @@ private:
     void endGame();
     void updateSavedGameFlags();
     bool isAgainstComputer() const;
-    void fill(ResultRowView& row, Seat seat, const char* result);
+    void fill(ResultRowView& row, Seat seat, const QString& result);
     void BackBtnClicked();
     void continueGameBtnClicked();
 

@@ -7,6 +7,7 @@
 #include "game_screen/done_step.h"
 #include "game_screen/game_view.h"
 #include "game_screen/ui_manager.h"
+#include "home/player_text.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void OfflineAuction::renderAuctionLayout()
 void OfflineAuction::openForComputer()
 {
     const Seat seat = seatOnTurn();
-    boardView().lblBankerMessage.setText(nameOf(seat) + text("wantstoauction_lbl"));
+    boardView().lblBankerMessage.setText(nameOf(seat) + text("wantstoauction_lbl"), nameOf(seat));
     renderAuctionLayout();
 
     Random& random = engine().random();
@@ -171,7 +172,7 @@ void OfflineAuction::passChanceForAuction()
 {
     PassPromptView& prompt = screen().PassChaneAuctionPanel;
     prompt.title.setText(text("auction_lbl"));
-    prompt.line.setText(text("passchance_lbl") + nameOf(bidder()));
+    prompt.line.setText(text("passchance_lbl") + nameInSentence(nameOf(bidder())));
     prompt.token.setSprite(palette::tokenSprite(bidder()));
     prompt.show();
 }

@@ -62,11 +62,8 @@ void Leaderboard::show(const protocol::Leaderboard& ranking)
             place < view_.topPlaces.size() ? view_.topPlaces[place] : view_.rows.append();
         fill(view, row, QString::number(++place));
     }
-    if (const auto& own = ranking.own) {
+    if (const auto& own = ranking.own)
         fill(view_.OwnScoreinLeaderboard, *own, QString::fromStdString(own->rank));
-        view_.OwnScoreinLeaderboard.name.setText(
-            setUserName(engine(), QString::fromStdString(own->name)));
-    }
 }
 
 void Leaderboard::fill(RankView& place, const protocol::RankingRow& row, const QString& rank)

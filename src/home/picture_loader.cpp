@@ -88,6 +88,8 @@ void loadSpriteImageFromUrl(Component& owner, Image& image, const QString& value
         image.setSprite(builtInPicture);
         return;
     }
+    // Until the download ends, and if it fails, the image shows no earlier player's picture.
+    image.setSprite(builtInPicture);
     cache->fetch(address, owner.guarded([target = QPointer(&image), value](const QString& sprite) {
         if (target && target->property(wanted) == value)
             target->setSprite(sprite);
@@ -107,17 +109,20 @@ void PictureCache::fetch(const QString& address, Delivery delivery)
     if (!isNew)
         return;
 
-    instance<HttpClient>().send(
-        {.url = address, .timeoutSeconds = longestWait, .largestAnswer = mostBytes},
-        guarded([this, address](const HttpResponse& response) {
-            Entry& done = entries_[address];
-            done.sprite = response.succeeded() ? spriteOf(response.body) : QString();
-            if (done.sprite->isEmpty())
-                qInfo("A player's picture could not be loaded");
-            for (const Delivery& waiting : std::exchange(done.waiting, {}))
-                if (!done.sprite->isEmpty())
-                    waiting(*done.sprite);
-        }));
+    instance<HttpClient>().send({.url = address,
+                                 .timeoutSeconds = longestWait,
+                                 .largestAnswer = mostBytes,
+                                 .staysOnOrigin = true},
+                                guarded([this, address](const HttpResponse& response) {
+                                    Entry& done = entries_[address];
+                                    done.sprite =
+                                        response.succeeded() ? spriteOf(response.body) : QString();
+                                    if (done.sprite->isEmpty())
+                                        qInfo("A player's picture could not be loaded");
+                                    for (const Delivery& waiting : std::exchange(done.waiting, {}))
+                                        if (!done.sprite->isEmpty())
+                                            waiting(*done.sprite);
+                                }));
 }
 
 } // namespace vendaro

@@ -9,7 +9,7 @@
 
 namespace vendaro {
 
-QString shorten(const QString& text, int longestWhole, int kept)
+QString shorten(const QString& text, int longestWhole, int kept, const QString& ending)
 {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype cut = 0;
@@ -17,9 +17,15 @@ QString shorten(const QString& text, int longestWhole, int kept)
         if (count == kept)
             cut = characters.position();
         if (count > longestWhole)
-            return text.left(cut) + "..";
+            return text.left(cut) + ending;
     }
     return text;
+}
+
+QString nameInSentence(const QString& name)
+{
+    constexpr int longestWhole = 14;
+    return shorten(name, longestWhole, longestWhole - 1, QString(QChar(0x2026)));
 }
 
 namespace {

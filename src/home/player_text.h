@@ -6,9 +6,13 @@ namespace vendaro {
 
 class Engine;
 
-/// A text of more than `longestWhole` characters becomes its first `kept` and "..". It is never cut
-/// inside what a reader takes for one character.
-QString shorten(const QString& text, int longestWhole, int kept);
+/// A text of more than `longestWhole` characters becomes its first `kept` and `ending`. It is never
+/// cut inside what a reader takes for one character.
+QString shorten(const QString& text, int longestWhole, int kept, const QString& ending = "..");
+
+/// A player's name as it goes into a sentence that is one text, such as a message: short enough
+/// for the sentence to keep its normal size, and ended in one ellipsis where it was cut.
+QString nameInSentence(const QString& name);
 
 /// A name or a chat line as it may be shown and sent: without control, format or direction
 /// characters and without code points that no font draws, so that it reads as it is written and

@@ -110,7 +110,7 @@ void Profile::sendName()
         return;
     if (settings().getString(USERNAME).isEmpty())
         setUserName(engine(), {});
-    setPlayerInfoApi({.name = settings().getString(USERNAME).toStdString()});
+    setPlayerInfoApi({.name = cleanText(settings().getString(USERNAME)).toStdString()});
 }
 
 void Profile::setUsername_image()
@@ -126,7 +126,7 @@ void Profile::setUsername_image()
     menu.PlayerNameText.setText(setUserName(engine(), settings().getString(USERNAME)));
     // The field holds the name itself, since what it shows is what a player edits and saves.
     if (!instance<ProfileEditor>().hasUnsavedName())
-        editor.EditUsernameInputField.setText(settings().getString(USERNAME));
+        editor.EditUsernameInputField.setText(cleanText(settings().getString(USERNAME)));
     showBalance();
 
     // The mark follows the flag itself, which the server may have changed.

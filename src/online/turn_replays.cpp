@@ -12,6 +12,7 @@
 #include "game_screen/owner_markers.h"
 #include "game_screen/tax_squares.h"
 #include "game_screen/ui_manager.h"
+#include "home/player_text.h"
 #include "protocol/tax_reasons.h"
 #include "rules/transfers.h"
 
@@ -55,7 +56,7 @@ void TurnReplays::onlinePlayer_displayBoughtCityByOtherPlayer(Square square, Sea
 {
     rules::acquire(board(), ledger(), seat, square);
     instance<GameConroller>().setBankPopUpactive(
-        nameOf(seat) + " has bought " + nameOf(square) + '.', true);
+        nameInSentence(nameOf(seat)) + " has bought " + nameOf(square) + '.', true);
     instance<OwnerMarkers>().bringHome(square, markerTimes);
     afterInTurn(buyerPays, [this, seat, price = board()[square].price] {
         instance<BuyCards>().close();
@@ -84,7 +85,8 @@ void TurnReplays::onlinePlayer_LandsOnTaxableProperty(const QString& currentPlay
 void TurnReplays::onlinePlayer_LandsOnRentableProperty(Seat owner, Seat payer, int rentAmount)
 {
     instance<GameConroller>().setBankPopUpactive(
-        nameOf(payer) + " has paid rent to " + nameOf(owner) + '.', false);
+        nameInSentence(nameOf(payer)) + " has paid rent to " + nameInSentence(nameOf(owner)) + '.',
+        false);
     rules::pay(ledger(), payer, owner, rentAmount);
     instance<MoneyAnimation>().showPayment(payer, owner, rentAmount);
 }

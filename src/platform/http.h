@@ -14,6 +14,7 @@ struct HttpRequest {
     QByteArray body;
     double timeoutSeconds = 0;         ///< for the whole exchange; 0 waits for ever
     qsizetype largestAnswer = 4 << 20; ///< in bytes; a longer answer is a failure
+    bool staysOnOrigin = false;        ///< a redirect to another scheme, host or port is a failure
 };
 
 struct HttpResponse {

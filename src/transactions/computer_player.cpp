@@ -5,6 +5,7 @@
 #include "game_screen/done_step.h"
 #include "game_screen/messages.h"
 #include "game_screen/money_animation.h"
+#include "home/player_text.h"
 #include "rules/charges.h"
 #include "rules/holdings.h"
 #include "transactions/construction.h"
@@ -78,7 +79,8 @@ void ComputerPlayer::mortgageVirtualPlayerCity(Seat seat)
 void ComputerPlayer::mortgage(Seat seat, Square square)
 {
     instance<Mortgages>().applyMortgage(square, mortgageTimes.label);
-    announce(mortgageTimes.message, nameOf(seat) + text("hasmortgagedproperty_lbl"));
+    announce(mortgageTimes.message,
+             nameInSentence(nameOf(seat)) + text("hasmortgagedproperty_lbl"));
     after(mortgageTimes.redraw,
           [this, square] { instance<SquarePainter>().paintMortgage(square); });
 }
@@ -88,7 +90,7 @@ void ComputerPlayer::sellOneLevel(Seat seat, Square square)
     const vendaro_city& city = board()[square];
     const char* sold =
         city.property_count == HOTEL ? " has sold 1 house on " : " has sold 1 house  on ";
-    announce(saleMessage, nameOf(seat) + sold + nameOf(square) + '.');
+    announce(saleMessage, nameInSentence(nameOf(seat)) + sold + nameOf(square) + '.');
     instance<Construction>().sell(square, 1, rules::saleRefund(city, 1), saleRedraw);
 }
 
@@ -107,7 +109,7 @@ bool ComputerPlayer::redeemVirtualPlayerCity(Seat seat)
         hasRedeemed = true;
     }
     if (hasRedeemed)
-        announce(redeemTimes.message, nameOf(seat) + text("hasredeemproperty_lbl"));
+        announce(redeemTimes.message, nameInSentence(nameOf(seat)) + text("hasredeemproperty_lbl"));
     return hasRedeemed;
 }
 
@@ -123,8 +125,9 @@ bool ComputerPlayer::buildVirtualPlayerHouseOrHotel(Seat seat)
     const vendaro_city& city = board()[*square];
     const int level = city.property_count + 1;
     instance<Construction>().build(*square, level, rules::buildCost(city, level), buildTimes);
-    announce(buildMessage, nameOf(seat) + " has built " + (level == HOTEL ? "hotel" : "house") +
-                               " on " + nameOf(*square) + " city ");
+    announce(buildMessage, nameInSentence(nameOf(seat)) + " has built " +
+                               (level == HOTEL ? "hotel" : "house") + " on " + nameOf(*square) +
+                               " city ");
     instance<DoneStep>().pressAfter(doneAfterBuild);
     return true;
 }

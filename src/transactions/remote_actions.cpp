@@ -4,6 +4,7 @@
 #include "board/square_painter.h"
 #include "game_screen/board_dimming.h"
 #include "game_screen/money_animation.h"
+#include "home/player_text.h"
 #include "online/turn_replays.h"
 #include "transactions/construction.h"
 #include "transactions/mortgages.h"
@@ -38,8 +39,8 @@ const vendaro_city& RemoteActions::settled(Square square)
 
 void RemoteActions::report(Seat seat, const char* deed, Square square, bool isWait)
 {
-    instance<GameConroller>().setBankPopUpactive(nameOf(seat) + deed + nameOf(square) + '.',
-                                                 isWait);
+    instance<GameConroller>().setBankPopUpactive(
+        nameInSentence(nameOf(seat)) + deed + nameOf(square) + '.', isWait);
 }
 
 void RemoteActions::onlinePlayer_OnMortgagedProperty(Seat seat, Square square)
@@ -101,8 +102,10 @@ void RemoteActions::onlinePlayer_OnTradeCityRequestReceived(Seat buyer, Square s
     if (getIsCurrentPlayer(owner))
         instance<Trading>().askOwner(square, offerAmount);
     else
-        instance<GameConroller>().setBankPopUpactive(
-            "Trade is Running between " + nameOf(buyer) + " and " + nameOf(owner), false);
+        instance<GameConroller>().setBankPopUpactive("Trade is Running between " +
+                                                         nameInSentence(nameOf(buyer)) + " and " +
+                                                         nameInSentence(nameOf(owner)),
+                                                     false);
 }
 
 void RemoteActions::onlinePlayer_OnTradeDecisionReceived(Seat owner, Seat buyer, Square square,

@@ -9,6 +9,7 @@
 #include "game_screen/done_step.h"
 #include "game_screen/messages.h"
 #include "game_screen/money_animation.h"
+#include "home/player_text.h"
 #include "online/online_game_playe_script.h"
 #include "rules/holdings.h"
 #include "rules/transfers.h"
@@ -123,7 +124,7 @@ void Trading::sendOffer()
     afterInTurn(at::waitingLine, [this] {
         if (isAwaitingAnswer())
             instance<GameConroller>().setBankPopUpactive(
-                nameOf(seatOnTurn()) + text("waiting_trade_lbl"), false);
+                nameInSentence(nameOf(seatOnTurn())) + text("waiting_trade_lbl"), false);
     });
 }
 
@@ -140,7 +141,7 @@ void Trading::passDeviceToOwner()
     const Seat owner = *board()[tradeCityIndex_].owner;
     PassPromptView& prompt = panels().passChacePanel;
     prompt.title.setText(text("trade_lbl"));
-    prompt.line.setText(text("passchance_lbl1") + nameOf(owner));
+    prompt.line.setText(text("passchance_lbl1") + nameInSentence(nameOf(owner)));
     prompt.token.setSprite(palette::tokenSprite(owner));
     panels().tradeCityPanel.hide();
     prompt.show();
@@ -179,7 +180,8 @@ void Trading::passChanceBtnClicked()
 
 void Trading::showOffer()
 {
-    fill(panels().AcceptOrDenyTradePanel, nameOf(seatOnTurn()) + text("wantstobuycity_lbl"));
+    fill(panels().AcceptOrDenyTradePanel,
+         nameInSentence(nameOf(seatOnTurn())) + text("wantstobuycity_lbl"));
     panels().AcceptOrDenyTradePanel.show();
     instance<BoardDimming>().dim();
 }
@@ -242,8 +244,8 @@ void Trading::tradeBetweenComputers(Square square, int amount)
 void Trading::renderTwoVirtualPlayerTradeLayout()
 {
     OfferView& notice = panels().VirtualPlayerAcceptTradePanel;
-    fill(notice,
-         nameOf(seatOnTurn()) + ' ' + text("hasbought_lbl") + ' ' + nameOf(tradeCityIndex_) + '.');
+    fill(notice, nameInSentence(nameOf(seatOnTurn())) + ' ' + text("hasbought_lbl") + ' ' +
+                     nameOf(tradeCityIndex_) + '.');
     notice.show();
 }
 

@@ -99,7 +99,17 @@ TEST(Content, FlagCaptionsAreRegionNamesInTheLanguage)
              Case{LanguageManager::JAPANESE, "Czech-Republic", "チェコ共和国"},
              Case{LanguageManager::ARABIC, "Turkey", "تركيا"},
              Case{LanguageManager::GUJARATI, "Kansas", "કેન્સાસ"},
+             Case{LanguageManager::GUJARATI, "North-Korea", "ઉત્તર કોરિયા"}, // not New Caledonia
              Case{LanguageManager::MALAYSIAN, "Costa-Rica", "Costa Rica"},
+             // A name in the inverted form "X, Y" is cut to X, unless another flag reads so.
+             Case{LanguageManager::FRENCH, "Russian-Federation", "Russie"},
+             Case{LanguageManager::HINDI, "Iran,-Islamic-Republic-of", "ईरान"},
+             Case{LanguageManager::ARABIC, "Iran,-Islamic-Republic-of", "إيران"},
+             Case{LanguageManager::ENGLISH, "Micronesia,-Federated-States-Of", "Micronesia"},
+             Case{LanguageManager::ARABIC, "Korea", "جمهوريّة كوريا"},
+             Case{LanguageManager::ARABIC, "Congo,-Democratic", "جمهوريّة الكونغو الدّيموقراطيّة"},
+             Case{LanguageManager::ENGLISH, "Congo,-Democratic",
+                  "Congo, The Democratic Republic of the"},
          }) {
         LanguageManager languages;
         EXPECT_EQ(languages.getLanguageCode(language, "flagname_" + std::string(flag)), caption)
@@ -136,12 +146,15 @@ TEST(Content, NoShownTextIsLeftInEnglish)
         // What is shared with other applications, and names.
         "It's an amazing Game. \\nLet's play Vendaro Board! \\n\\nDownload it now : ",
         "Vendaro Board", "Guest", "Player"};
-    // A literal of two words, or of a capitalised word, in a call that shows a text.
+    // A literal of two words, or of a word that is capitalised or in capitals, in a call that
+    // sets or fills a text.
     const QRegularExpression shown(
-        R"re((?:setText|setLabel|setPlaceholder|Message\w*|Msg\w*|PopUpactive)\(([^;]*);)re");
+        R"re(\b(?:set(?!Sprite|Int|String|RawHeader|ObjectName|Application|Animation)[A-Z]\w*)re"
+        R"re(|fill\w*|\w*Message\w*|\w*Msg\w*|PopUpactive)\(([^;]*);)re");
     const QRegularExpression literal(R"re("((?:[^"\\]|\\.)*)")re");
     const QRegularExpression logged(R"re(\bq\w*(?:Debug|Info|Warning)\()re");
-    const QRegularExpression prose(R"re([A-Za-z]{2,}[ ,.!?:']+[A-Za-z]{2,}|^[A-Z][a-z]{2,}\W*$)re");
+    const QRegularExpression prose(
+        R"re([A-Za-z]{2,}[ ,.!?:']+[A-Za-z]{2,}|^[A-Z][a-z]{2,}\W*$|^[A-Z]{3,}\W*$)re");
     std::set<QString> english;
     for (QDirIterator files(SOURCE_DIR "/src", {"*.cpp"}, QDir::Files,
                             QDirIterator::Subdirectories);

@@ -96,5 +96,23 @@ TEST_F(EngineTest, OnlyWhatAPlayerCouldPressCanBePressed)
     }
 }
 
+TEST_F(EngineTest, ALabelTellsTheScriptOfItsLettersBeforeItShowsThem)
+{
+    Label label({&engine.stage(), "label"});
+    std::vector<std::string> heard;
+    QObject::connect(&label, &Label::scriptChanged,
+                     [&] { heard.push_back("script " + label.script().toStdString()); });
+    QObject::connect(&label, &Label::textChanged,
+                     [&] { heard.push_back("text " + label.text().toStdString()); });
+
+    label.setText("Searching…");
+    label.setText("हर्षिता");
+    label.setText("হর্ষিতা"); // no family draws both, so the old letters go first
+    label.setText("Bea", "Bea");
+    EXPECT_THAT(heard, ElementsAre("text Searching…", "script Devanagari", "text हर्षिता", "text ",
+                                   "script Bengali", "text হর্ষিতা", "script ", "text Bea"));
+    EXPECT_EQ(scriptOf("ગ઼ ।"), "Gujarati"); // the full stop of Devanagari, shared
+}
+
 } // namespace
 } // namespace vendaro

@@ -19,6 +19,8 @@ TEST_F(TwoSeats, TheLastSeatWinsAndAnOpenExitConfirmationCloses)
     EXPECT_NEAR(timeUntilShown(screen.winnerPanel), 4.9, slack);
 
     EXPECT_EQ(screen.winnerPanel.winner.name.text(), "Asha");
+    EXPECT_EQ(screen.winnerPanel.winner.result.text(), "WINNER");
+    EXPECT_EQ(screen.winnerPanel.losers[0].result.text(), "LOOSER");
     EXPECT_EQ(screen.winnerPanel.losers[0].money.text(),
               QString::number(10 - board[8].rentWithHotel));
     EXPECT_TRUE(device.settings.isSet(ISGAMEOVER));

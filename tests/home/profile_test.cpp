@@ -35,6 +35,9 @@ TEST(PlayerText, TextsAreShortenedBetweenCharacters)
     for (const QString character : {"a", "😀", "🇧🇷", "कि"}) {
         EXPECT_EQ(shorten(character.repeated(11), 11, 10), character.repeated(11));
         EXPECT_EQ(shorten(character.repeated(12), 11, 10), character.repeated(10) + "..");
+        // Inside a sentence a name ends in one ellipsis character.
+        EXPECT_EQ(nameInSentence(character.repeated(14)), character.repeated(14));
+        EXPECT_EQ(nameInSentence(character.repeated(44)), character.repeated(13) + u"\u2026"_s);
     }
 }
 
@@ -47,6 +50,8 @@ TEST(PlayerText, NamesAndLinesKeepOnlyWhatReadsAsWritten)
         {u"Ann\u2028Lee\u0085Kim"_s, "Ann Lee Kim"},
         {u"x\u0007\u0000\u007f\ufeff\u00ady"_s, "xy"},
         {u"x\ue000\U000f0000\u0378\uffff\ufffdy"_s, "xy"},
+        {u"\u3164\u115f\u1160\uffa0"_s, ""},
+        {u"A\u3164 \uffa0B"_s, "A B"},
         {QString(QChar(0xd83d)) + "x" + QChar(0xde00), "x"},
     };
     for (const auto& [given, shown] : cases)
@@ -177,6 +182,13 @@ TEST_F(FirstLogin, TheReservedGuestNameIsReplacedHereAndOnTheServer)
     EXPECT_EQ(settings.getString(USERNAME), name);
     EXPECT_EQ(menu().PlayerNameText.text(), name);
     EXPECT_EQ(server.player->name, name.toStdString());
+
+    // A name stored by an older version is sent and edited as it is shown.
+    server.player->name = "Guest5478";
+    settings.setString(USERNAME, u"\u202eaeB\n"_s);
+    visit();
+    EXPECT_EQ(server.player->name, "aeB");
+    EXPECT_EQ(editor().EditUsernameInputField.text(), "aeB");
 }
 
 /// The real game server behind the device, which signs in and out of a social account.
@@ -393,6 +405,26 @@ TEST_F(ProfileEditing, TheWholeNameStaysAfterAPictureAndGrowsNoFurtherThanTheLim
     EXPECT_EQ(settings.getString(USERNAME), given.chopped(1));
 }
 
+TEST_F(ProfileEditing, APasteThatDoesNotFitLosesItsOwnEndAndNoneOfTheName)
+{
+    visitAsGuest("Asha Rao");
+    menu().profileButton.press();
+    TextField& name = editor().EditUsernameInputField;
+    const QString pasted = "Maximilian-Alexander von Habsburg";
+    const std::pair<QString, QString> cases[] = {
+        {pasted + "Asha Rao", "Maximilian-AlexaAsha Rao"},
+        {"Asha " + pasted + "Rao", "Asha Maximilian-AlexaRao"},
+        {"Asha Rao" + pasted, "Asha RaoMaximilian-Alexa"},
+        {"A" + pasted + "o", "AMaximilian-Alexander vo"}, // over a selection
+        {QString("😀").repeated(20) + "Asha Rao", QString("😀").repeated(16) + "Asha Rao"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        name.setText("Asha Rao");
+        EXPECT_TRUE(name.edit(typed));
+        EXPECT_EQ(name.text(), kept) << typed.toStdString();
+    }
+}
+
 TEST_F(ProfileEditing, WhatCannotBePartOfANameIsDroppedAsItIsTyped)
 {
     visitAsGuest();
@@ -502,16 +534,18 @@ TEST_F(PictureLoader, ANameStaysInTheSpritesFolderAndIsNeverDownloaded)
     EXPECT_TRUE(http.requests.empty());
 }
 
-TEST_F(PictureLoader, OnlyASmallRasterPictureIsTaken)
+TEST_F(PictureLoader, OnlyASmallRasterPictureIsTakenAndElseTheBuiltInOneShows)
 {
-    EXPECT_EQ(load("https://graph.example/p?1"), "before");
+    // "before" stands for the picture of the player who had the image earlier.
+    EXPECT_EQ(load("https://graph.example/p?1"), "Sprites/userimage");
     answers["/p"] = {200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"};
-    EXPECT_EQ(load("https://graph.example/p?2"), "before");
+    EXPECT_EQ(load("https://graph.example/p?2"), "Sprites/userimage");
     servePng(5000);
-    EXPECT_EQ(load("https://graph.example/p?3"), "before");
+    EXPECT_EQ(load("https://graph.example/p?3"), "Sprites/userimage");
     servePng(120);
     EXPECT_TRUE(load("https://graph.example/p?4").startsWith("data:image/png;base64,"));
     EXPECT_GT(http.requests.back().timeoutSeconds, 0);
+    EXPECT_TRUE(http.requests.back().staysOnOrigin);
 }
 
 TEST_F(PictureLoader, ComesOnlyFromThePictureHostAndOnceForEachAddress)
@@ -533,8 +567,8 @@ TEST_F(PictureLoader, ComesOnlyFromThePictureHostAndOnceForEachAddress)
     for (Image& other : others)
         EXPECT_TRUE(other.sprite().startsWith("data:image/png")) << other.path().toStdString();
     EXPECT_EQ(load("https://graph.example/p"), others[0].sprite());
-    EXPECT_EQ(load("https://graph.example/missing"), "before");
-    EXPECT_EQ(load("https://graph.example/missing"), "before");
+    EXPECT_EQ(load("https://graph.example/missing"), "Sprites/userimage");
+    EXPECT_EQ(load("https://graph.example/missing"), "Sprites/userimage");
     EXPECT_EQ(http.requests.size(), 2);
 
     // The next scene asks again.

@@ -1,5 +1,7 @@
 #include "online_fixture.h"
 
+#include "online/chat.h"
+
 #include "support/fake_voice.h"
 #include "support/test_game.h"
 
@@ -43,6 +45,13 @@ TEST_F(Company, ALineReachesItsConversationAndShowsInABubbleForThreeSeconds)
     EXPECT_EQ(conversation.lines[2].line.text(), "ereht olleh");
     EXPECT_EQ(his.conversations[seat1].lines[2].line.text(), "ereht olleh");
     EXPECT_EQ(his.bubbles[seat1].text(), "ereht olleh");
+
+    // The device cleans a line itself, whatever a server lets through.
+    ben.instance<Chat>().onReceivedMessage_onlinePlayer(seat1, u"\u202eecila\u2028\u3164!"_s);
+    EXPECT_EQ(his.conversations[seat1].lines[3].line.text(), "ecila !");
+    EXPECT_EQ(his.bubbles[seat1].text(), "ecila !");
+    ben.instance<Chat>().onReceivedMessage_onlinePlayer(seat1, u"\u2066\n\u200f"_s);
+    EXPECT_EQ(his.conversations[seat1].lines.size(), 4);
 }
 
 TEST_F(Company, DetailsAndTheLeaderboardComeFromTheServer)

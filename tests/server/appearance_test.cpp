@@ -17,6 +17,9 @@ TEST(ShownText, LosesWhatHidesOrReordersItAndKeepsTheRestByteForByte)
         {std::string_view("nul\0here\x1B[31m\x7F", 14), "nulhere[31m"},
         {"\u2066Bo\u2069\u200F\u061C\u200B\u2060\uFEFF\u00AD", "Bo"},
         {"line\u2028para\u2029graph", "lineparagraph"},
+        // The Hangul fillers draw nothing, so a name of them alone would look empty.
+        {"\u115F\u1160\u3164\uFFA0", ""},
+        {"Bo\u3164\uFFA0b \u1100\u1161", "Bob \u1100\u1161"},
         {"flag\U000E0067\U000E007F!", "flag!"},
         // Scotland's flag is the black flag and the tags "gbsct", ended by the cancel tag.
         {"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F \U000E0067x",

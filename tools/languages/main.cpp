@@ -18,6 +18,8 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -143,7 +145,34 @@ std::map<std::string, std::string> readCatalogue(const std::filesystem::path& pa
     return catalogue;
 }
 
+/// The two parts of a name in the inverted form "Korea, Republic of", with a Latin or an Arabic
+/// comma, or nothing if it has no such form.
+std::optional<std::pair<std::string, std::string>> invertedParts(const std::string& name)
+{
+    std::size_t comma = std::string::npos, length = 0;
+    for (const std::string_view mark : {",", "\u060C"}) {
+        if (const std::size_t at = name.find(mark); at < comma)
+            comma = at, length = mark.size();
+    }
+    if (comma == std::string::npos)
+        return std::nullopt;
+    const auto trimmed = [](std::string part) {
+        part.erase(0, part.find_first_not_of(' '));
+        part.erase(part.find_last_not_of(' ') + 1);
+        return part;
+    };
+    std::string head = trimmed(name.substr(0, comma)), tail = trimmed(name.substr(comma + length));
+    if (head.empty() || tail.empty())
+        return std::nullopt;
+    return std::pair(std::move(head), std::move(tail));
+}
+
 /// Captions for the flags of the first file, from the ISO table and the catalogue that follow.
+///
+/// The short name reads best; an older or longer one may be all that is translated. A name in
+/// the inverted form is cut to the part before its comma where no other flag reads the same, or
+/// else taken as the part after it where that holds the whole name, as in Arabic; failing both,
+/// the official name or the whole name serves.
 void addFlags(json& texts, const std::vector<std::string>& files)
 {
     const json flags = json::parse(readFile(files.at(0)));
@@ -154,28 +183,57 @@ void addFlags(json& texts, const std::vector<std::string>& files)
     const auto catalogue =
         files.size() > 2 ? readCatalogue(files[2]) : std::map<std::string, std::string>();
 
+    struct Choice {
+        std::string key, caption, official;
+        std::optional<std::pair<std::string, std::string>> parts;
+    };
+    std::vector<Choice> choices;
     for (const json& flag : flags) {
-        const std::string key = "flagname_" + flag.at("name").get<std::string>();
-        if (texts.contains(key))
+        Choice& choice = choices.emplace_back();
+        choice.key = "flagname_" + flag.at("name").get<std::string>();
+        if (texts.contains(choice.key)) {
+            choice.caption = texts[choice.key].get<std::string>();
             continue;
+        }
         const std::string code = flag.at("code").get<std::string>();
         const auto region = regions.find(code);
         if (region == regions.end())
-            throw std::runtime_error("no caption for the flag " + key);
-        // The short name reads best; an older or longer one may be all that is translated.
-        std::string caption;
-        for (const char* name : {"common_name", "name", "official_name"}) {
+            throw std::runtime_error("no caption for the flag " + choice.key);
+        const auto inLanguage = [&](const char* name) {
             const std::string english = region->second.value(name, std::string());
-            if (english.empty())
-                continue;
-            if (caption.empty())
-                caption = english;
-            if (const auto translated = catalogue.find(english); translated != catalogue.end()) {
-                caption = translated->second;
+            if (english.empty() || catalogue.empty())
+                return english;
+            const auto translated = catalogue.find(english);
+            return translated == catalogue.end() ? std::string() : translated->second;
+        };
+        choice.official = inLanguage("official_name");
+        for (const char* name : {"common_name", "name", "official_name"}) {
+            if (choice.caption = inLanguage(name); !choice.caption.empty())
                 break;
-            }
         }
-        texts[key] = caption;
+        // Where nothing is translated, the English name stands.
+        for (const char* name : {"common_name", "name", "official_name"}) {
+            if (choice.caption.empty())
+                choice.caption = region->second.value(name, std::string());
+        }
+        choice.parts = invertedParts(choice.caption);
+    }
+
+    std::multiset<std::string> plainCaptions;
+    for (const Choice& choice : choices)
+        plainCaptions.insert(choice.parts ? choice.parts->first : choice.caption);
+    for (const Choice& choice : choices) {
+        std::string caption = choice.caption;
+        if (choice.parts) {
+            const auto& [head, tail] = *choice.parts;
+            if (plainCaptions.count(head) == 1)
+                caption = head;
+            else if (tail.find(head) != std::string::npos)
+                caption = tail;
+            else if (!choice.official.empty() && !invertedParts(choice.official))
+                caption = choice.official;
+        }
+        texts[choice.key] = caption;
     }
 }
 

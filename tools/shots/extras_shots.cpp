@@ -120,6 +120,8 @@ void ratingAndSharing(Studio& studio)
 
 void signIn(Studio& studio)
 {
+    // A first name too long for the account's badge.
+    studio.device.config.set("socialAccountName", "Maximilian-Alexander von Habsburg");
     HomeView& home = openHome(studio.device);
     studio.shoot("extras-sign-in", home.EditUserProfilePanel.signIn.logIn);
     studio.click(home.EditUserProfilePanel.signIn.logIn);

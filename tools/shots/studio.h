@@ -22,8 +22,8 @@ public:
     /// Lets game time pass until the control can be used, and clicks it with the pointer.
     void click(const Control& control);
 
-    /// What went wrong, QML's warnings included.
-    QStringList failures() const { return failures_ + window.warnings(); }
+    /// What went wrong, QML's warnings and text drawn by fallback included.
+    QStringList failures() const { return failures_ + window.warnings() + window.fontWarnings(); }
 
     test::TestDevice device;
     test::TestWindow window;

@@ -19,9 +19,12 @@ Text {
     readonly property int twoLineWrap: breakable ? Text.WordWrap : Text.WrapAnywhere
 
     visible: !model || model.shown
-    // The family is bound before the text and reads the same source, so that a new text never
-    // meets a family without its letters.
-    font.family: Theme.fontFor(model ? model.text : text)
+    // A label tells the script of a new text before the text itself, so that the family is ready
+    // for its letters; a text that were laid out even once in a family without them would be
+    // shaped by fallback. Back to a script without a family of its own, the family follows the
+    // text, for the family of the other letters draws these too.
+    font.family: model && model.script !== "" ? Theme.familyOfScript(model.script)
+                                              : Theme.fontFor(text)
     text: model ? Texts.inReadingOrder(model.text) : ""
     textFormat: Text.PlainText
     color: Theme.tintOf(model, ink)
@@ -39,6 +42,7 @@ Text {
         font.family: caption.font.family
         font.bold: caption.font.bold
         font.pixelSize: Math.min(caption.size, Theme.textSmallest)
-        text: caption.text
+        // Measured only in the family of the caption, which may follow a new text.
+        text: font.family === caption.font.family ? caption.text : ""
     }
 }

@@ -9,8 +9,10 @@ Rectangle {
     property alias input: input
     // Characters, not UTF-16 units, as the limit counts them.
     readonly property int length: Array.from(model.text).length
-    // Near the limit the field counts what is left, and at the limit typing stops.
+    // Near the limit the field counts what is left, and at the limit typing stops. A longer text
+    // that was put there is no mistake of the player's, and is counted without alarm.
     readonly property bool counting: length > model.limit * 0.75
+    readonly property bool full: length === model.limit
 
     implicitWidth: 400
     implicitHeight: 72
@@ -20,7 +22,7 @@ Rectangle {
     radius: Theme.radius
     color: Theme.white
     border.width: 3
-    border.color: length >= model.limit ? Theme.red : input.activeFocus ? Theme.blue : Theme.cardInset
+    border.color: full ? Theme.red : input.activeFocus ? Theme.blue : Theme.cardInset
 
     TextInput {
         id: input
@@ -65,7 +67,7 @@ Rectangle {
         visible: field.counting
         text: field.length + "/" + field.model.limit
         size: Theme.textSmall
-        ink: field.length >= field.model.limit ? Theme.red : Theme.inkSoft
+        ink: field.full ? Theme.red : Theme.inkSoft
     }
 
     Caption {

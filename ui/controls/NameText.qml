@@ -1,8 +1,10 @@
 import QtQuick
 import Vendaro
 
-// A player's name on one line in its box's own size. What does not fit ends in one ellipsis.
+// A player's name on one line in its box's own size. What does not fit ends in one ellipsis,
+// and marks stacked above or below the line stay inside the box.
 Caption {
+    clip: true
     fontSizeMode: Text.FixedSize
     wrapMode: Text.NoWrap
     maximumLineCount: 1

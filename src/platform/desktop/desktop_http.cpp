@@ -30,6 +30,9 @@ void DesktopHttp::send(const HttpRequest& request, Handler handler)
     QNetworkRequest outgoing(url);
     if (!request.contentType.isEmpty())
         outgoing.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+    if (request.staysOnOrigin)
+        outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = request.method == "GET"
                                ? network_.get(outgoing)
                                : network_.sendCustomRequest(outgoing, request.method, request.body);

@@ -27,6 +27,18 @@ bool awaitsPicture(const QQuickItem& item)
                                [](const QQuickItem* child) { return awaitsPicture(*child); });
 }
 
+/// The windows that are open, which hear of a text shaped in a family that lacks its script.
+std::vector<QStringList*> listeners;
+QtMessageHandler formerHandler = nullptr;
+
+void hearFonts(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains("OpenType support missing"))
+        for (QStringList* warnings : listeners)
+            warnings->append(message);
+    formerHandler(type, context, message);
+}
+
 QPoint pointIn(const QQuickItem& item, double across)
 {
     return item.mapToScene({item.width() * across, item.height() / 2}).toPoint();
@@ -36,6 +48,9 @@ QPoint pointIn(const QQuickItem& item, double across)
 
 TestWindow::TestWindow(TestDevice& device, QSize size) : window_(device.engine)
 {
+    if (listeners.empty())
+        formerHandler = qInstallMessageHandler(hearFonts);
+    listeners.push_back(&fontWarnings_);
     QObject::connect(&window_.qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
         for (const QQmlError& error : errors)
             warnings_.append(error.toString());
@@ -50,6 +65,9 @@ TestWindow::TestWindow(TestDevice& device, QSize size) : window_(device.engine)
 // window that ended with pictures in it would leak them.
 TestWindow::~TestWindow()
 {
+    std::erase(listeners, &fontWarnings_);
+    if (listeners.empty())
+        qInstallMessageHandler(formerHandler);
     window_.engine().onSceneChanged(nullptr);
     qDeleteAll(window().contentItem()->childItems());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

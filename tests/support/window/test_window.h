@@ -35,6 +35,10 @@ public:
     /// Everything that QML has complained of so far.
     const QStringList& warnings() const { return warnings_; }
 
+    /// Each time that a text was shaped in a family without its letters, which draws it by
+    /// fallback and thin.
+    const QStringList& fontWarnings() const { return fontWarnings_; }
+
     QQuickItem* itemOf(const Widget& widget) const;
     QQuickWindow& window() const { return window_.window(); }
 
@@ -42,6 +46,7 @@ private:
     void waitFor(const std::function<bool()>& isReady, const QString& what);
 
     QStringList warnings_;
+    QStringList fontWarnings_;
     GameWindow window_;
 };
 

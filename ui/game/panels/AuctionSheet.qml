@@ -23,11 +23,12 @@ Sheet {
         radius: height / 2
         color: Theme.solid(Theme.tintOf(sheet.view.lblPlayerBidMsgText, Theme.ink))
 
-        Caption {
+        NamedCaption {
             anchors.fill: parent
             anchors.margins: 4
-            text: Texts.inReadingOrder(sheet.view.lblPlayerBidMsgText.text)
-            ink: Theme.textOn(parent.color)
+            model: sheet.view.lblPlayerBidMsgText
+            visible: true
+            color: Theme.textOn(parent.color)
         }
     }
 

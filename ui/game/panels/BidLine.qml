@@ -18,14 +18,14 @@ Rectangle {
 
     Avatar { x: 4; y: 4; width: 44; ringWidth: 3; color: line.border.color; picture: line.seat.picture }
 
-    Caption {
+    NamedCaption {
         anchors.fill: parent
         anchors.leftMargin: 58
         anchors.rightMargin: 12
-        text: line.label.text
+        model: line.label
+        visible: true
         size: 21
-        ink: Theme.legible(Theme.tintOf(line.label, Theme.ink))
+        color: Theme.legible(Theme.tintOf(line.label, Theme.ink))
         horizontalAlignment: Text.AlignLeft
-        wrapMode: Text.WordWrap
     }
 }

@@ -24,7 +24,7 @@ Sheet {
         visible: card.view.buyer.shown
 
         Picture { x: 14; y: 8; width: 60; model: card.view.buyer.token }
-        Caption { x: 80; width: parent.width - 100; height: parent.height; model: card.view.buyer.line }
+        NamedCaption { x: 80; width: parent.width - 100; height: parent.height; model: card.view.buyer.line }
     }
 
     ButtonRow {
