@@ -222,6 +222,19 @@ TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
     };
     EXPECT_EQ(pawnsOn(seat2), 1);
     EXPECT_EQ(pawnsOn(seat1), 1);
+
+    // The marker's pawn stays on its square, off the board's frame, on every side of the board.
+    for (const Square corner : {2, 9, 15, 22}) {
+        game.give(seat3, {corner});
+        window.settle();
+        QQuickItem* pill = findItem(window, "view", refer(game.view().squares[corner].marker));
+        ASSERT_TRUE(pill);
+        QQuickItem* pawn = findItem(*pill, "sprite", palette::tokenSprite(seat3));
+        ASSERT_TRUE(pawn);
+        const QRectF tile = onScreen(window.itemOf(game.view().squares[corner].button));
+        EXPECT_TRUE(tile.contains(onScreen(pawn)))
+            << describe(onScreen(pawn)) << " off " << describe(tile);
+    }
 }
 
 /// The size at which a text is drawn, in pixels of the canvas.
