@@ -204,6 +204,60 @@ TEST_P(Layout, TheFlagListOpensWithTheChosenFlagInTheMiddle)
     EXPECT_NEAR(shown.center().y(), list.center().y(), list.height() / 6);
 }
 
+void findTexts(QQuickItem& root, std::vector<QQuickItem*>& found)
+{
+    if (!root.isVisible())
+        return;
+    if (root.inherits("QQuickText") && !root.property("text").toString().isEmpty())
+        found.push_back(&root);
+    for (QQuickItem* child : root.childItems())
+        findTexts(*child, found);
+}
+
+/// The smallest text that reads at arm's length, in pixels of the canvas.
+constexpr int smallestReadable = 16;
+
+/// The size at which a text is drawn, in pixels of the canvas.
+int drawnSize(const QQuickItem& text)
+{
+    return text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+}
+
+TEST_P(Layout, TheTurnLineKeepsTheStartOfTheNameAndAllItsOtherWords)
+{
+    struct Case {
+        const char* name;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"Asha", " is waiting for Trade response... "},
+        {"Maximilian Alexander", " is waiting for Trade response... "},
+        {"Екатерина", " ждёт ответа на предложение... "},
+        {"Asha", " attend une réponse à son offre, et encore une autre réponse... "},
+    };
+    TestGame game(device, Mode::Local, 2);
+    Label& message = game.view().lblBankerMessage;
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString rest = QString::fromUtf8(c.rest);
+        SCOPED_TRACE((name + rest).toStdString());
+        game.view().seats[seat1].name.setText(name);
+        message.setText(name + rest);
+        message.show();
+        window.settle();
+        std::vector<QQuickItem*> texts;
+        findTexts(*window.window().contentItem(), texts);
+        const auto line = std::ranges::find_if(texts, [&](const QQuickItem* text) {
+            return text->property("text").toString().contains(rest.trimmed());
+        });
+        ASSERT_NE(line, texts.end());
+        const QString shown = (*line)->property("text").toString();
+        EXPECT_TRUE(shown.contains(name.left(3))) << shown.toStdString();
+        EXPECT_FALSE((*line)->property("truncated").toBool()) << shown.toStdString();
+        EXPECT_GE(drawnSize(**line), smallestReadable);
+    }
+}
+
 TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
 {
     // A yellow owner on a yellow pair, with another seat's pawn standing on the square.
@@ -235,22 +289,6 @@ TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
         EXPECT_TRUE(tile.contains(onScreen(pawn)))
             << describe(onScreen(pawn)) << " off " << describe(tile);
     }
-}
-
-/// The size at which a text is drawn, in pixels of the canvas.
-int drawnSize(const QQuickItem& text)
-{
-    return text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
-}
-
-void findTexts(QQuickItem& root, std::vector<QQuickItem*>& found)
-{
-    if (!root.isVisible())
-        return;
-    if (root.inherits("QQuickText") && !root.property("text").toString().isEmpty())
-        found.push_back(&root);
-    for (QQuickItem* child : root.childItems())
-        findTexts(*child, found);
 }
 
 TEST(TextSize, NoSquareNameShrinksBelowTheSmallestReadableSizeWhileItCouldWrap)
