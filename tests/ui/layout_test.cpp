@@ -215,7 +215,7 @@ void findTexts(QQuickItem& root, std::vector<QQuickItem*>& found)
 }
 
 /// The smallest text that reads at arm's length, in pixels of the canvas.
-constexpr int smallestReadable = 16;
+constexpr int smallestReadable = 20;
 
 /// The size at which a text is drawn, in pixels of the canvas.
 int drawnSize(const QQuickItem& text)
@@ -233,7 +233,7 @@ TEST_P(Layout, TheTurnLineKeepsTheStartOfTheNameAndAllItsOtherWords)
         {"Asha", " is waiting for Trade response... "},
         {"Maximilian Alexander", " is waiting for Trade response... "},
         {"Екатерина", " ждёт ответа на предложение... "},
-        {"Asha", " attend une réponse à son offre, et encore une autre réponse... "},
+        {"Maximilian Alexander", " attend une réponse à son offre... "},
     };
     TestGame game(device, Mode::Local, 2);
     Label& message = game.view().lblBankerMessage;
@@ -291,39 +291,86 @@ TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
     }
 }
 
-TEST(TextSize, NoSquareNameShrinksBelowTheSmallestReadableSizeWhileItCouldWrap)
+/// Holds every text under `root` to the smallest readable size in pixels of the window, however
+/// the screen is scaled, and lets a text end in an ellipsis only once it has taken two lines.
+void expectReadable(const TestWindow& window, QQuickItem& root)
 {
-    constexpr int smallest = 16;
-    TestDevice device;
-    TestWindow window(device, {360, 640});
-    // The ten languages of the menu.
-    for (int language = 0; language <= LanguageManager::GUJARATI; ++language) {
-        device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
-        device.engine.record.lanTagValue = language;
-        for (int board = 0; board < boardCount; ++board) {
-            const TestGame game(device, Mode::Local, 2, board);
-            window.settle();
-            for (const SquareView& square : game.view().squares.all()) {
-                std::vector<QQuickItem*> texts;
-                findTexts(*window.itemOf(square.button), texts);
-                for (const QQuickItem* text : texts) {
-                    const QString name = text->property("text").toString();
-                    const bool oneWord = !name.contains(' ') && !name.contains('-');
-                    const bool wrapped = text->property("lineCount").toInt() > 1;
-                    const int size = drawnSize(*text);
-                    SCOPED_TRACE(name.toStdString());
-                    if (!oneWord && !wrapped) {
-                        EXPECT_GE(size, smallest) << "on one line";
-                    } else {
-                        // A word that cannot be broken shrinks a little before it takes a second
-                        // line, and two lines shrink only when a word is wider than the square.
-                        EXPECT_GE(size, smallest * 3 / 4);
-                    }
-                }
-            }
+    const double smallest = smallestReadable * window.window().width() / 720.0;
+    std::vector<QQuickItem*> texts;
+    findTexts(root, texts);
+    for (const QQuickItem* text : texts) {
+        SCOPED_TRACE(text->property("text").toString().toStdString());
+        const double scale = text->mapRectToScene(QRectF(0, 0, 100, 100)).width() / 100;
+        EXPECT_GE(drawnSize(*text) * scale, smallest - 0.01);
+        if (text->property("truncated").toBool()) {
+            EXPECT_EQ(text->property("lineCount").toInt(), 2);
         }
     }
+}
+
+/// Runs `check` in the ten languages of the menu, with and without a bottom banner.
+void inEveryLanguage(TestDevice& device, const std::function<void(bool)>& check)
+{
+    for (int language = 0; language <= LanguageManager::GUJARATI; ++language) {
+        SCOPED_TRACE(language);
+        device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
+        device.engine.record.lanTagValue = language;
+        for (const bool withBanner : {false, true}) {
+            SCOPED_TRACE(withBanner ? "with a banner" : "without a banner");
+            device.instance<SystemOverlay>().bottomBanner.setShown(withBanner);
+            check(withBanner);
+        }
+    }
+}
+
+TEST(TextSize, NoSquareNameShrinksBelowTheSmallestReadableSize)
+{
+    TestDevice device{withBanners()};
+    TestWindow window(device, {360, 640});
+    Panel& banner = device.instance<SystemOverlay>().bottomBanner;
+    inEveryLanguage(device, [&](bool withBanner) {
+        for (int board = 0; board < boardCount; ++board) {
+            const TestGame game(device, Mode::Local, 2, board);
+            banner.setShown(withBanner);
+            window.settle();
+            for (const SquareView& square : game.view().squares.all()) {
+                QQuickItem* name =
+                    findItem(*window.itemOf(square.button), "model", refer(square.name));
+                ASSERT_TRUE(name);
+                expectReadable(window, *name);
+            }
+        }
+    });
     EXPECT_EQ(window.warnings().join('\n').toStdString(), "");
+}
+
+TEST(TextSize, NoFlagCaptionShrinksBelowTheSmallestReadableSize)
+{
+    for (int language = 0; language <= LanguageManager::GUJARATI; ++language) {
+        for (const bool withBanner : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "language " << language << (withBanner ? " with a banner" : ""));
+            TestDevice device{withBanners()};
+            device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
+            device.engine.record.lanTagValue = language;
+            TestWindow window(device, {360, 640});
+            storeGuestProfile(device);
+            HomeView& home = openHome(device);
+            device.instance<SystemOverlay>().bottomBanner.setShown(withBanner);
+            ASSERT_TRUE(device.runUntil([&] { return home.menu.profileButton.isUsable(); }));
+            ASSERT_TRUE(window.click(home.menu.profileButton));
+            window.settle();
+            QQuickItem* grid = window.itemOf(home.EditUserProfilePanel.flags[0]);
+            while (grid && !grid->inherits("QQuickGridView"))
+                grid = grid->parentItem();
+            ASSERT_TRUE(grid);
+            // Every flag at once, not only those in view.
+            grid->setProperty("cacheBuffer", 1000000);
+            window.settle();
+            expectReadable(window, *grid);
+            EXPECT_EQ(window.warnings().join('\n').toStdString(), "");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

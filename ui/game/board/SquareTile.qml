@@ -24,12 +24,12 @@ Pressable {
     Caption {
         id: name
 
-        x: 3
+        x: 1
         y: 1
-        width: parent.width - 6
+        width: parent.width - 2
         // A name that would shrink below the smallest readable size takes a second line from the
         // picture.
-        height: wantsTwoLines ? 44 : 22
+        height: Math.ceil((wantsTwoLines ? 2 : 1) * lineHeight * 1.5 * size)
         model: tile.view.name
         size: Theme.textSmallest
         wrapMode: wantsTwoLines ? twoLineWrap : Text.NoWrap

@@ -45,7 +45,7 @@ Rectangle {
     }
 
     // The rest of the line, and the start of the name that must stay, at the full size.
-    TextMetrics { id: restAtFull; font.family: caption.font.family; font.bold: true; font.pixelSize: Theme.textBody; text: rest.text }
+    TextMetrics { id: restAtFull; font.family: Theme.fontFor(line.words); font.bold: true; font.pixelSize: Theme.textBody; text: rest.text }
     TextMetrics {
         id: nameStartAtFull
 
