@@ -45,6 +45,12 @@ Window {
 
     Binding {
         target: Theme
+        property: "sceneScale"
+        value: sceneLoader.yieldsToBanner ? 1 - Theme.bannerHeight / Theme.canvasHeight : 1
+    }
+
+    Binding {
+        target: Theme
         property: "fontLanguage"
         value: window.shell.fontLanguage
     }
@@ -86,7 +92,7 @@ Window {
             anchors.fill: parent
             transform: Scale {
                 origin.x: Theme.canvasWidth / 2
-                xScale: sceneLoader.yieldsToBanner ? 1 - Theme.bannerHeight / Theme.canvasHeight : 1
+                xScale: Theme.sceneScale
                 yScale: xScale
             }
         }

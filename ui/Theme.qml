@@ -39,9 +39,12 @@ QtObject {
     readonly property int textBody: 26
     readonly property int textLarge: 32
     readonly property int textTitle: 38
+    // How much the game screen is shrunk, to make room for a bottom banner.
+    property real sceneScale: 1
     // The smallest text that still reads at arm's length on a phone 360 pixels wide, where it is
-    // 8 pixels high. Text that would shrink below it wraps to a second line first.
-    readonly property int textSmallest: 16
+    // 10 pixels high, however much the screen is shrunk. Text that would shrink below it wraps to a
+    // second line first, and past two lines it ends in an ellipsis.
+    readonly property int textSmallest: Math.ceil(20 / sceneScale - 0.01)
 
     readonly property int radius: 18
     readonly property int radiusLarge: 28

@@ -8,7 +8,7 @@ int Stage::modalLayer() const
 {
     int highest = Layer::Screen;
     for (const Widget* panel : modals_)
-        if (panel->isVisible())
+        if (panel->isVisible() && panel->blocking())
             highest = std::max(highest, panel->layer());
     return highest;
 }

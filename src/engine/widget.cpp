@@ -28,7 +28,8 @@ bool Widget::isVisible() const
 bool Widget::isReachable() const
 {
     for (const Widget* widget = this; widget; widget = widget->parent_)
-        if (!widget->shown_ || (widget->cover_ && widget->cover_->isVisible()))
+        if (!widget->shown_ || !widget->blocking_ ||
+            (widget->cover_ && widget->cover_->isVisible()))
             return false;
     return layer_ >= stage_->modalLayer();
 }

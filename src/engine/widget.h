@@ -107,6 +107,10 @@ class Widget : public QObject {
     Q_OBJECT
     Q_PROPERTY(int layer READ layer CONSTANT)
     STATE(bool, shown, Shown, true)
+    /// Whether the widget takes touches. One that does not lets them through to what lies below
+    /// it, and its controls are out of reach: so a modal panel that is still coming in never takes
+    /// a touch meant for what it covers.
+    STATE(bool, blocking, Blocking, true)
 
 public:
     explicit Widget(const Placement& placement);

@@ -29,9 +29,13 @@ constexpr double amountHides = 1.3;
 
 } // namespace
 
-Routine countTowards(const Engine& engine, Label& label, int shown, std::function<int()> target,
-                     int step, std::function<void()> end)
+Routine Counters::countTowards(const Engine& engine, Label& label, int shown,
+                               std::function<int()> target, int step, std::function<void()> end)
 {
+    if (latest_.contains(&label))
+        shown = QStringView(label.text()).mid(1).toInt();
+    const unsigned count = ++started_;
+    latest_[&label] = count;
     double time = 0;
     while (time < countingTime) {
         const int to = target();
@@ -40,8 +44,11 @@ Routine countTowards(const Engine& engine, Label& label, int shown, std::functio
             label.setText(dollars(shown));
         }
         co_await NextFrame{};
+        if (latest_[&label] != count)
+            co_return;
         time += engine.deltaTime();
     }
+    latest_.erase(&label);
     end();
 }
 
@@ -60,7 +67,7 @@ Routine MoneyAnimation::ScoreUpdater(Seat seat, int change)
 {
     Label& label = boardView().seats[seat].score;
     label.animate(Animation::Text);
-    return countTowards(
+    return counters_.countTowards(
         engine(), label, balance(seat) - change, [this, seat] { return balance(seat); },
         dollarsPerFrame,
         [this, seat, &label] {

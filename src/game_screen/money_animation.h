@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace vendaro {
 
@@ -14,11 +15,20 @@ class Label;
 /// How long a label counts before it shows the exact amount.
 inline constexpr double countingTime = 1.1;
 
-/// Counts a money label from `shown` towards `target()` by `step` dollars a frame, and stops on
-/// it: the label never shows an amount beyond the one it must end on. After `countingTime`, the
-/// counting calls `end`, which shows the exact amount.
-Routine countTowards(const Engine& engine, Label& label, int shown, std::function<int()> target,
-                     int step, std::function<void()> end);
+/// The counts running on money labels. Each counts a label from `shown` towards `target()` by
+/// `step` dollars a frame, and stops on it: the label never shows an amount beyond the one it must
+/// end on. After `countingTime`, the counting calls `end`, which shows the exact amount. A new
+/// count on a label replaces the one still running on it, and goes on from what the label shows.
+class Counters {
+public:
+    Routine countTowards(const Engine& engine, Label& label, int shown, std::function<int()> target,
+                         int step, std::function<void()> end);
+
+private:
+    /// The latest count started on each label.
+    std::unordered_map<const Label*, unsigned> latest_;
+    unsigned started_ = 0;
+};
 
 /// Shows money changing hands: labels that count, notes that fly, and an amount that floats up.
 class MoneyAnimation : public GameControllerBase {
@@ -52,6 +62,7 @@ private:
     void AnimateBankTransactionScore(int amount, Label& label);
 
     QPointF target_;
+    Counters counters_;
     Slot<MoneyAnimation> slot_{engine(), *this};
 };
 

@@ -75,7 +75,7 @@ Routine OwnerMarkers::RentUpdater(int displayScore, Square square, Tokens tokens
     marker.animate(Animation::Marker);
     marker.rent.animate(Animation::Text);
 
-    return countTowards(
+    return counters_.countTowards(
         engine(), marker.rent, displayScore,
         [this, square] { return rules::rentInForce(board(), square); }, dollarsPerFrame,
         [this, &marker, &construction, square, steppedAside] {

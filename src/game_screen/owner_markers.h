@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/game_controller_base.h"
+#include "game_screen/money_animation.h"
 
 #include <optional>
 
@@ -36,6 +37,7 @@ private:
     Routine RentUpdater(int displayScore, Square square, Tokens tokens);
 
     std::optional<Square> flying_;
+    Counters counters_;
     Slot<OwnerMarkers> slot_{engine(), *this};
 };
 

@@ -16,6 +16,9 @@ namespace {
 Q_LOGGING_CATEGORY(backendLog, "vendaro.backend", QtInfoMsg)
 
 constexpr double secondsBetweenReads = 1;
+// How long the panel lets touches through to the game after it opens: its fade-in and a little
+// more, so that a tap already on its way is never taken for an answer.
+constexpr double settlingTime = 0.5;
 
 } // namespace
 
@@ -38,7 +41,10 @@ void DelayWaitingTimer::update()
     // is already on its way to what lies beneath.
     if (engine().touched())
         LastTime = realTime_;
-    if (view_.shown() && !mayAsk())
+    if (view_.shown() && !view_.blocking() && realTime_ - shownAt_ >= settlingTime)
+        settle();
+    // While the panel is still coming in, the tap went to the game, which is an answer too.
+    if (view_.shown() && (!mayAsk() || (!view_.blocking() && engine().touched())))
         withdraw();
     else if (realTime_ - LastTime > idleTime && !isShowIdleAd)
         GameIdle();
@@ -82,8 +88,15 @@ void DelayWaitingTimer::GameIdle()
 {
     if (!mayAsk())
         return;
+    view_.setBlocking(false);
     view_.show();
+    shownAt_ = realTime_;
     isShowIdleAd = true;
+}
+
+void DelayWaitingTimer::settle()
+{
+    view_.setBlocking(true);
 }
 
 bool DelayWaitingTimer::mayAsk() const

@@ -27,6 +27,7 @@ private:
     void readIdleTime();
     void GameIdle();
     bool mayAsk() const;
+    void settle();
     void withdraw();
     void ContinuePlayingBtnClk();
 
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<Advert> interstitial;
     double realTime_ = 0;
     double LastTime = 0; ///< the real time of the last touch
+    double shownAt_ = 0; ///< the real time at which the panel last opened
     double nextReadTime_ = 0;
     bool isReading_ = false;
     bool isShowIdleAd = false; ///< the panel or its advert is showing

@@ -145,6 +145,9 @@ TEST_F(IdleWatcher, AsksOnlyInAnUntouchedOfflineGameAndCountsRealTime)
     run(9.9);
     EXPECT_FALSE(panel.shown());
     run(0.2);
+    EXPECT_TRUE(panel.shown());
+    // Once it has come in.
+    run(0.5);
     ASSERT_TRUE(panel.continueButton.press());
     EXPECT_EQ(engine.timeScale, 1);
 
@@ -221,6 +224,33 @@ TEST_F(IdleWatcher, ATouchInTheFrameInWhichTheTimeRunsOutIsThePlayers)
         engine.touch();
         step();
         EXPECT_FALSE(panel.shown());
+    }
+}
+
+TEST_F(IdleWatcher, NeverTakesATapMeantForWhatItOpensOver)
+{
+    for (const int frames : {1, 5, 10, 40}) {
+        SCOPED_TRACE(frames);
+        TestGame game(*this, Mode::Local, 2);
+        game.landOn(TaxableProperties::REST_HOUSE);
+        Button& done = game.screen().doneButton;
+        ASSERT_TRUE(runUntil([&] { return done.isUsable(); }));
+        ASSERT_TRUE(runUntil([&] { return panel.shown(); }, 11));
+        for (int frame = 1; frame < frames; ++frame)
+            step();
+        engine.touch();
+        if (frames < 30) {
+            // Still coming in: the tap is the game's, and closes the panel.
+            EXPECT_FALSE(panel.continueButton.press());
+            EXPECT_TRUE(done.press());
+            step();
+            EXPECT_FALSE(panel.shown());
+        } else {
+            EXPECT_FALSE(done.press());
+            step();
+            EXPECT_TRUE(panel.shown());
+            EXPECT_TRUE(panel.continueButton.press());
+        }
     }
 }
 

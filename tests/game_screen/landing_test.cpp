@@ -1,3 +1,4 @@
+#include "game_screen/money_animation.h"
 #include "game_screen/ui_manager.h"
 #include "support/game_fixture.h"
 
@@ -98,6 +99,42 @@ TEST_F(Landing, CountersStopOnTheNewAmountAndNeverPassIt)
     const Label& label = view.squares[1].marker.rent;
     EXPECT_EQ(watch({&label})[0], std::pair(0, board[1].rent));
     EXPECT_EQ(label.text(), "$0");
+}
+
+TEST_F(Landing, ASecondChangeTakesOverTheCountOfTheLabel)
+{
+    // A bonus, and a purchase while the label still counts it: the label turns once, towards the
+    // last balance, and never shows two counts in turn.
+    MoneyAnimation& money = device.instance<MoneyAnimation>();
+    const Label& label = view.seats[seat1].score;
+    game.setMoney(seat1, 1000);
+    for (const double gap : {1.0 / 60, 5.0 / 60, 0.5}) {
+        SCOPED_TRACE(gap);
+        const int before = game.money(seat1);
+        money.settleWithBank(seat1, 200);
+        device.run(gap);
+        std::vector<int> shown = {label.text().mid(1).toInt()};
+        money.settleWithBank(seat1, -150);
+        device.runUntil(
+            [&] {
+                const int now = label.text().mid(1).toInt();
+                if (shown.back() != now)
+                    shown.push_back(now);
+                return false;
+            },
+            1.5);
+        int turns = 0;
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_LE(std::abs(shown[i] - shown[i - 1]), 10) << testing::PrintToString(shown);
+            if (i > 1)
+                turns += (shown[i] > shown[i - 1]) != (shown[i - 1] > shown[i - 2]);
+        }
+        EXPECT_LE(turns, 1) << testing::PrintToString(shown);
+        EXPECT_EQ(shown.back(), before + 50);
+        const auto [low, high] = std::ranges::minmax(shown);
+        EXPECT_GE(low, before);
+        EXPECT_LE(high, before + 200);
+    }
 }
 
 TEST_F(Landing, ClosesAnInformationCardThatWasOpenedDuringTheWalk)

@@ -204,6 +204,60 @@ TEST_P(Layout, TheFlagListOpensWithTheChosenFlagInTheMiddle)
     EXPECT_NEAR(shown.center().y(), list.center().y(), list.height() / 6);
 }
 
+void findTexts(QQuickItem& root, std::vector<QQuickItem*>& found)
+{
+    if (!root.isVisible())
+        return;
+    if (root.inherits("QQuickText") && !root.property("text").toString().isEmpty())
+        found.push_back(&root);
+    for (QQuickItem* child : root.childItems())
+        findTexts(*child, found);
+}
+
+/// The smallest text that reads at arm's length, in pixels of the canvas.
+constexpr int smallestReadable = 20;
+
+/// The size at which a text is drawn, in pixels of the canvas.
+int drawnSize(const QQuickItem& text)
+{
+    return text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+}
+
+TEST_P(Layout, TheTurnLineKeepsTheStartOfTheNameAndAllItsOtherWords)
+{
+    struct Case {
+        const char* name;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"Asha", " is waiting for Trade response... "},
+        {"Maximilian Alexander", " is waiting for Trade response... "},
+        {"Екатерина", " ждёт ответа на предложение... "},
+        {"Maximilian Alexander", " attend une réponse à son offre... "},
+    };
+    TestGame game(device, Mode::Local, 2);
+    Label& message = game.view().lblBankerMessage;
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString rest = QString::fromUtf8(c.rest);
+        SCOPED_TRACE((name + rest).toStdString());
+        game.view().seats[seat1].name.setText(name);
+        message.setText(name + rest);
+        message.show();
+        window.settle();
+        std::vector<QQuickItem*> texts;
+        findTexts(*window.window().contentItem(), texts);
+        const auto line = std::ranges::find_if(texts, [&](const QQuickItem* text) {
+            return text->property("text").toString().contains(rest.trimmed());
+        });
+        ASSERT_NE(line, texts.end());
+        const QString shown = (*line)->property("text").toString();
+        EXPECT_TRUE(shown.contains(name.left(3))) << shown.toStdString();
+        EXPECT_FALSE((*line)->property("truncated").toBool()) << shown.toStdString();
+        EXPECT_GE(drawnSize(**line), smallestReadable);
+    }
+}
+
 TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
 {
     // A yellow owner on a yellow pair, with another seat's pawn standing on the square.
@@ -222,57 +276,101 @@ TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
     };
     EXPECT_EQ(pawnsOn(seat2), 1);
     EXPECT_EQ(pawnsOn(seat1), 1);
+
+    // The marker's pawn stays on its square, off the board's frame, on every side of the board.
+    for (const Square corner : {2, 9, 15, 22}) {
+        game.give(seat3, {corner});
+        window.settle();
+        QQuickItem* pill = findItem(window, "view", refer(game.view().squares[corner].marker));
+        ASSERT_TRUE(pill);
+        QQuickItem* pawn = findItem(*pill, "sprite", palette::tokenSprite(seat3));
+        ASSERT_TRUE(pawn);
+        const QRectF tile = onScreen(window.itemOf(game.view().squares[corner].button));
+        EXPECT_TRUE(tile.contains(onScreen(pawn)))
+            << describe(onScreen(pawn)) << " off " << describe(tile);
+    }
 }
 
-/// The size at which a text is drawn, in pixels of the canvas.
-int drawnSize(const QQuickItem& text)
+/// Holds every text under `root` to the smallest readable size in pixels of the window, however
+/// the screen is scaled, and lets a text end in an ellipsis only once it has taken two lines.
+void expectReadable(const TestWindow& window, QQuickItem& root)
 {
-    return text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
-}
-
-void findTexts(QQuickItem& root, std::vector<QQuickItem*>& found)
-{
-    if (!root.isVisible())
-        return;
-    if (root.inherits("QQuickText") && !root.property("text").toString().isEmpty())
-        found.push_back(&root);
-    for (QQuickItem* child : root.childItems())
-        findTexts(*child, found);
-}
-
-TEST(TextSize, NoSquareNameShrinksBelowTheSmallestReadableSizeWhileItCouldWrap)
-{
-    constexpr int smallest = 16;
-    TestDevice device;
-    TestWindow window(device, {360, 640});
-    // The ten languages of the menu.
-    for (int language = 0; language <= LanguageManager::GUJARATI; ++language) {
-        device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
-        device.engine.record.lanTagValue = language;
-        for (int board = 0; board < boardCount; ++board) {
-            const TestGame game(device, Mode::Local, 2, board);
-            window.settle();
-            for (const SquareView& square : game.view().squares.all()) {
-                std::vector<QQuickItem*> texts;
-                findTexts(*window.itemOf(square.button), texts);
-                for (const QQuickItem* text : texts) {
-                    const QString name = text->property("text").toString();
-                    const bool oneWord = !name.contains(' ') && !name.contains('-');
-                    const bool wrapped = text->property("lineCount").toInt() > 1;
-                    const int size = drawnSize(*text);
-                    SCOPED_TRACE(name.toStdString());
-                    if (!oneWord && !wrapped) {
-                        EXPECT_GE(size, smallest) << "on one line";
-                    } else {
-                        // A word that cannot be broken shrinks a little before it takes a second
-                        // line, and two lines shrink only when a word is wider than the square.
-                        EXPECT_GE(size, smallest * 3 / 4);
-                    }
-                }
-            }
+    const double smallest = smallestReadable * window.window().width() / 720.0;
+    std::vector<QQuickItem*> texts;
+    findTexts(root, texts);
+    for (const QQuickItem* text : texts) {
+        SCOPED_TRACE(text->property("text").toString().toStdString());
+        const double scale = text->mapRectToScene(QRectF(0, 0, 100, 100)).width() / 100;
+        EXPECT_GE(drawnSize(*text) * scale, smallest - 0.01);
+        if (text->property("truncated").toBool()) {
+            EXPECT_EQ(text->property("lineCount").toInt(), 2);
         }
     }
+}
+
+/// Runs `check` in the ten languages of the menu, with and without a bottom banner.
+void inEveryLanguage(TestDevice& device, const std::function<void(bool)>& check)
+{
+    for (int language = 0; language <= LanguageManager::GUJARATI; ++language) {
+        SCOPED_TRACE(language);
+        device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
+        device.engine.record.lanTagValue = language;
+        for (const bool withBanner : {false, true}) {
+            SCOPED_TRACE(withBanner ? "with a banner" : "without a banner");
+            device.instance<SystemOverlay>().bottomBanner.setShown(withBanner);
+            check(withBanner);
+        }
+    }
+}
+
+TEST(TextSize, NoSquareNameShrinksBelowTheSmallestReadableSize)
+{
+    TestDevice device{withBanners()};
+    TestWindow window(device, {360, 640});
+    Panel& banner = device.instance<SystemOverlay>().bottomBanner;
+    inEveryLanguage(device, [&](bool withBanner) {
+        for (int board = 0; board < boardCount; ++board) {
+            const TestGame game(device, Mode::Local, 2, board);
+            banner.setShown(withBanner);
+            window.settle();
+            for (const SquareView& square : game.view().squares.all()) {
+                QQuickItem* name =
+                    findItem(*window.itemOf(square.button), "model", refer(square.name));
+                ASSERT_TRUE(name);
+                expectReadable(window, *name);
+            }
+        }
+    });
     EXPECT_EQ(window.warnings().join('\n').toStdString(), "");
+}
+
+TEST(TextSize, NoFlagCaptionShrinksBelowTheSmallestReadableSize)
+{
+    for (int language = 0; language <= LanguageManager::GUJARATI; ++language) {
+        for (const bool withBanner : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "language " << language << (withBanner ? " with a banner" : ""));
+            TestDevice device{withBanners()};
+            device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
+            device.engine.record.lanTagValue = language;
+            TestWindow window(device, {360, 640});
+            storeGuestProfile(device);
+            HomeView& home = openHome(device);
+            device.instance<SystemOverlay>().bottomBanner.setShown(withBanner);
+            ASSERT_TRUE(device.runUntil([&] { return home.menu.profileButton.isUsable(); }));
+            ASSERT_TRUE(window.click(home.menu.profileButton));
+            window.settle();
+            QQuickItem* grid = window.itemOf(home.EditUserProfilePanel.flags[0]);
+            while (grid && !grid->inherits("QQuickGridView"))
+                grid = grid->parentItem();
+            ASSERT_TRUE(grid);
+            // Every flag at once, not only those in view.
+            grid->setProperty("cacheBuffer", 1000000);
+            window.settle();
+            expectReadable(window, *grid);
+            EXPECT_EQ(window.warnings().join('\n').toStdString(), "");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

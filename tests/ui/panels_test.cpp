@@ -1,3 +1,4 @@
+#include "home/idle_view.h"
 #include "support/test_game.h"
 #include "support/window/test_window.h"
 
@@ -104,6 +105,20 @@ TEST_F(Panels, ATapOnTheDieBesideAnInformationCardOnlyClosesTheCard)
     ASSERT_TRUE(window.click(die.diceBtn));
     EXPECT_FALSE(screen.buyPanel.shown());
     EXPECT_FALSE(die.rollingDiceAnim.shown());
+}
+
+TEST_F(Panels, ATapJustAsTheIdleQuestionOpensReachesTheGame)
+{
+    const IdleView& idle = device.instance<IdleView>();
+    game.landOn(TaxableProperties::REST_HOUSE);
+    ASSERT_TRUE(device.runUntil([&] { return screen.doneButton.isUsable(); }));
+    device.backend.snapshot = QJsonObject{{"DelayTime", 5}};
+    ASSERT_TRUE(device.runUntil([&] { return idle.shown(); }, 10));
+    device.step();
+    ASSERT_TRUE(window.click(screen.doneButton));
+    device.step();
+    EXPECT_FALSE(idle.shown());
+    EXPECT_FALSE(screen.doneButton.shown());
 }
 
 TEST_F(Panels, APanelThatIsStillBeingBuiltEndsWithItsScene)

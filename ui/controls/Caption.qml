@@ -2,21 +2,21 @@ import QtQuick
 import Vendaro
 
 // Plain text that shrinks to fit its box. It mirrors a Label if it is given one.
-// For several lines, set wrapMode and give it a height. A box high enough for two lines gets them
-// by itself when one line would have to shrink below the smallest readable size.
+// For several lines, set wrapMode and give it a height. It never shrinks below the smallest
+// readable size: a box high enough for two lines gets them by itself when one line would have to,
+// breaking inside a word if it must, and what does not fit even so ends in an ellipsis.
 Text {
     id: caption
 
     property var model: null
     property color ink: Theme.white
     property int size: Theme.textBody
-    // Whether the text can break between words, or between the signs of Chinese and Japanese.
-    readonly property bool breakable: /[ \-]|[\u3040-\u30ff\u3400-\u9fff]/.test(text)
-    // Whether one line would have to shrink below the smallest readable size. A single word may
-    // shrink a little further before it is broken.
-    readonly property bool wantsTwoLines: smallest.advanceWidth > width
-                                          && (breakable || smallest.advanceWidth * 0.75 > width)
-    readonly property int twoLineWrap: breakable ? Text.WordWrap : Text.WrapAnywhere
+    // The smallest size it takes: the smallest readable one, or its own where that is smaller.
+    readonly property int floorSize: Math.min(size, Theme.textSmallest)
+    // Whether one line would have to shrink below the smallest readable size. A line laid out whole
+    // can come to a little more than its measure, in the shaped scripts above all.
+    readonly property bool wantsTwoLines: smallest.advanceWidth * 1.04 + 2 > width
+    readonly property int twoLineWrap: Text.WrapAtWordBoundaryOrAnywhere
 
     visible: !model || model.shown
     // A label tells the script of a new text before the text itself, so that the family is ready
@@ -31,8 +31,9 @@ Text {
     font.pixelSize: size
     font.bold: true
     fontSizeMode: Text.Fit
-    minimumPixelSize: 9
-    wrapMode: wantsTwoLines && height >= 2.6 * Theme.textSmallest ? twoLineWrap : Text.NoWrap
+    minimumPixelSize: floorSize
+    wrapMode: wantsTwoLines && height >= 2.6 * floorSize ? twoLineWrap : Text.NoWrap
+    elide: Text.ElideRight
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
 
@@ -41,7 +42,7 @@ Text {
 
         font.family: caption.font.family
         font.bold: caption.font.bold
-        font.pixelSize: Math.min(caption.size, Theme.textSmallest)
+        font.pixelSize: caption.floorSize
         // Measured only in the family of the caption, which may follow a new text.
         text: font.family === caption.font.family ? caption.text : ""
     }

@@ -29,7 +29,7 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
-                enabled: modal.model.shown
+                enabled: modal.model.shown && modal.model.blocking
                 onClicked: mouse => {
                     if (reveal.item && !reveal.contains(mapToItem(reveal, mouse.x, mouse.y)))
                         modal.tappedOutside()

@@ -2,9 +2,10 @@ import QtQuick
 import Vendaro
 
 // A line that starts or ends with a player's name, mirroring a Label that names the player. Where
-// it does not fit, the name alone ends in one ellipsis, and the rest of the words stay whole at the
-// box's own size. The name is isolated, so that its ellipsis stays at its end beside words of
-// either direction.
+// it does not fit, the name alone ends in one ellipsis, and the rest of the words stay whole. The
+// name keeps at least its first letters: for them the line shrinks, down to the smallest readable
+// size, and past that takes a second line. The name is isolated, so that its ellipsis stays at its
+// end beside words of either direction.
 Caption {
     id: caption
 
@@ -17,13 +18,37 @@ Caption {
                                  : ends ? words.slice(0, words.length - name.length) : words
     readonly property string shownName: "\u2068" + shortName.elidedText + "\u2069"
 
+    // What must fit beside each other: the rest of the words and the name's first letters.
+    readonly property real namingWidth: restAtFull.advanceWidth + nameStart.advanceWidth
+    readonly property int namingSize: Math.max(floorSize, Math.min(size, Math.floor(
+                                          size * (width - 4) / Math.max(1, namingWidth))))
+    readonly property bool namingWraps: naming && namingWidth * namingSize / size > width - 4
+                                        && height >= 2.6 * floorSize
+
     text: Texts.inReadingOrder(leads ? shownName + rest : ends ? rest + shownName : words)
+    font.pixelSize: naming ? namingSize : size
     fontSizeMode: naming ? Text.FixedSize : Text.Fit
-    wrapMode: !naming && wantsTwoLines && height >= 2.6 * Theme.textSmallest ? twoLineWrap
-                                                                             : Text.NoWrap
+    wrapMode: naming ? (namingWraps ? Text.WordWrap : Text.NoWrap)
+                     : wantsTwoLines && height >= 2.6 * Theme.textSmallest ? twoLineWrap
+                                                                           : Text.NoWrap
+    maximumLineCount: 2
     elide: Text.ElideRight
 
     // Each part is measured only in the family of the line, which may follow it.
+    TextMetrics {
+        id: restAtFull
+
+        font.family: caption.font.family
+        font.bold: caption.font.bold
+        font.pixelSize: caption.size
+        text: font.family === caption.font.family ? caption.rest : ""
+    }
+    TextMetrics {
+        id: nameStart
+
+        font: restAtFull.font
+        text: caption.name.length > 3 ? caption.name.slice(0, 3) + "\u2026" : caption.name
+    }
     TextMetrics { id: restWidth; font: caption.font; text: font.family === caption.font.family ? caption.rest : "" }
     TextMetrics {
         id: shortName
@@ -32,6 +57,8 @@ Caption {
         text: caption.naming && font.family === caption.font.family ? caption.name : ""
         elide: Text.ElideRight
         // A little to spare, as the parts of a line measured apart come to a hair less than whole.
-        elideWidth: Math.max(0, caption.width - Math.ceil(restWidth.advanceWidth) - 4)
+        // On two lines, the name keeps half the first.
+        elideWidth: caption.namingWraps ? caption.width / 2
+                                        : Math.max(0, caption.width - Math.ceil(restWidth.advanceWidth) - 4)
     }
 }

@@ -10,7 +10,7 @@ Loader {
     z: model.layer
     active: model.shown || opacity > 0
     visible: active
-    enabled: model.shown
+    enabled: model.shown && model.blocking
     asynchronous: true
     sourceComponent: content
     opacity: model.shown && status === Loader.Ready ? 1 : 0

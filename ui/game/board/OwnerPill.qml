@@ -28,16 +28,17 @@ Rectangle {
         border.color: Theme.white
     }
 
+    // The pawn stands at the pill's left end, inside its square, so that it never reaches the frame.
     Picture {
-        x: -5
+        x: 1
         y: -13
-        width: 34
+        width: 32
         sprite: pill.view.sprite
     }
 
     Caption {
-        x: 27
-        width: parent.width - x - 5
+        x: 32
+        width: parent.width - x - 4
         height: parent.height
         model: pill.view.rent
         size: 17

@@ -24,12 +24,15 @@ Pressable {
     Caption {
         id: name
 
-        x: 3
+        x: 1
         y: 1
-        width: parent.width - 6
+        width: parent.width - 2
         // A name that would shrink below the smallest readable size takes a second line from the
         // picture.
-        height: wantsTwoLines ? 44 : 22
+        // Tall enough for the script's own lines, so that the picture never covers their foot. Arabic
+        // comes from a fallback font, whose lines are taller than the family's.
+        height: Math.ceil((wantsTwoLines ? 2 : 1) * lineHeight * Math.max(1.5 * size, lines.height)
+                          * (/[\u0600-\u06ff]/.test(text) ? (wantsTwoLines ? 1.1 : 1.25) : 1))
         model: tile.view.name
         size: Theme.textSmallest
         wrapMode: wantsTwoLines ? twoLineWrap : Text.NoWrap
@@ -38,6 +41,8 @@ Pressable {
         // Some scripts have tall lines, and would shrink to nothing if the height counted on one.
         fontSizeMode: wantsTwoLines ? Text.Fit : Text.HorizontalFit
         ink: Theme.textOn(tile.colour)
+
+        FontMetrics { id: lines; font.family: name.font.family; font.bold: true; font.pixelSize: name.size }
     }
 
     Rectangle {

@@ -2,7 +2,8 @@ import QtQuick
 import Vendaro
 
 // The banker's words, beside the pawn of the seat on turn. A line that starts with a player's name
-// keeps the rest of its words whole and ends the name in an ellipsis where it does not fit.
+// keeps the rest of its words whole and ends the name in an ellipsis where it does not fit, but never
+// loses the name's first letters.
 Rectangle {
     id: line
 

@@ -44,15 +44,16 @@ GridView {
         }
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 84; sprite: entry.model.sprite }
         Caption {
-            x: 10
-            y: 80
-            width: parent.width - 20
-            height: 44
+            x: 8
+            y: 68
+            width: parent.width - 16
+            height: 56
             text: entry.model.text
             size: Theme.textSmall
             ink: Theme.ink
             font.bold: false
-            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.85
         }
     }
 
