@@ -242,7 +242,7 @@ TEST_P(Layout, TheTurnLineKeepsTheStartOfTheNameAndAllItsOtherWords)
         const QString rest = QString::fromUtf8(c.rest);
         SCOPED_TRACE((name + rest).toStdString());
         game.view().seats[seat1].name.setText(name);
-        message.setText(name + rest);
+        message.setText(name + rest, name); // as the game names the seat on turn
         message.show();
         window.settle();
         std::vector<QQuickItem*> texts;

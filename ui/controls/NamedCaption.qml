@@ -38,15 +38,21 @@ Caption {
     TextMetrics {
         id: restAtFull
 
-        font.family: caption.font.family
-        font.bold: caption.font.bold
+        // The family of the new words, found as the caption finds its own: the caption's font,
+        // whose size follows from this, cannot be a source.
+        font.family: caption.model && caption.model.script !== ""
+                     ? Theme.familyOfScript(caption.model.script) : Theme.fontFor(caption.words)
+        font.bold: true
         font.pixelSize: caption.size
-        text: font.family === caption.font.family ? caption.rest : ""
+        text: caption.rest
     }
     TextMetrics {
         id: nameStart
 
-        font: restAtFull.font
+        // In the family of its own letters, which may not yet be the line's.
+        font.family: Theme.fontFor(caption.name)
+        font.bold: true
+        font.pixelSize: caption.size
         text: caption.name.length > 3 ? caption.name.slice(0, 3) + "\u2026" : caption.name
     }
     TextMetrics { id: restWidth; font: caption.font; text: font.family === caption.font.family ? caption.rest : "" }
