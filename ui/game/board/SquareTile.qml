@@ -75,7 +75,8 @@ Pressable {
 
     Loader {
         x: 5
-        y: 22
+        // Below the name, which may take two lines.
+        y: Math.max(22, name.height)
         active: tile.view.buildings.hotel.shown || tile.view.buildings.houses.items[0].shown
         sourceComponent: Row {
             spacing: -3
