@@ -102,7 +102,10 @@ Pressable {
     }
 
     Loader {
-        anchors.centerIn: parent
+        // In the middle of what lies below the name, which may take two lines.
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: Math.max(0, name.height - 24) / 2
         active: tile.view.soldOutMark.shown || tile.view.mortgageMark.shown
         sourceComponent: Picture {
             width: tile.view.soldOutMark.shown ? 44 : 64
