@@ -34,14 +34,6 @@ int clamped(qint64 coins)
                                   std::numeric_limits<int>::max()));
 }
 
-bool isCreditId(const QString& id)
-{
-    const auto isLetterOrDigit = [](QChar c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    };
-    return id.size() >= 16 && id.size() <= 40 && std::ranges::all_of(id, isLetterOrDigit);
-}
-
 } // namespace
 
 void CoinCredits::start()
@@ -129,7 +121,7 @@ std::vector<CoinCredits::Credit> CoinCredits::stored() const
         const Credit credit{entry["creditId"].toString(),
                             entry["amount"].toInt(),
                             {entry["facebookId"].toString(), entry["appleId"].toString()}};
-        if (isCreditId(credit.id) && credit.amount > 0)
+        if (protocol::isCreditId(credit.id.toStdString()) && credit.amount > 0)
             credits.push_back(credit);
     }
     return credits;

@@ -3,6 +3,8 @@
 #include "protocol/text.h"
 #include "protocol/wire/fields.h"
 
+#include <algorithm>
+
 namespace vendaro::protocol {
 namespace {
 
@@ -181,6 +183,16 @@ ApiRequest read(const HttpRequest& request)
 }
 
 } // namespace
+
+bool isCreditId(std::string_view id)
+{
+    constexpr std::size_t shortest = 16, longest = 40;
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    return id.size() >= shortest && id.size() <= longest &&
+           std::ranges::all_of(id, isLetterOrDigit);
+}
 
 HttpRequest encodeApiRequest(const ApiRequest& request)
 {

@@ -3,6 +3,7 @@
 #include "protocol/result.h"
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 // What the home screen asks of the server over HTTP.
@@ -52,6 +53,9 @@ struct UpdatePlayer {
     std::string meta = {};     ///< The coins just earned; see `encodeMeta`.
     std::string creditId = {}; ///< Names those coins, so that a repeat adds nothing.
 };
+
+/// Whether `id` can name a credit: 16 to 40 ASCII letters and digits.
+bool isCreditId(std::string_view id);
 
 struct GetLeaderboard {
     PlayerIdentification player;

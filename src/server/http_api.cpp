@@ -15,18 +15,6 @@ using namespace protocol;
 
 constexpr int leaderboardRows = 50;
 
-constexpr std::size_t shortestCreditId = 16;
-constexpr std::size_t longestCreditId = 40;
-
-bool isCreditId(std::string_view id)
-{
-    const auto isLetterOrDigit = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    };
-    return id.size() >= shortestCreditId && id.size() <= longestCreditId &&
-           std::ranges::all_of(id, isLetterOrDigit);
-}
-
 HttpResponse profileAnswer(const Player& player)
 {
     const Appearance& shown = player.appearance;
