@@ -114,7 +114,8 @@ protected:
     void give(int seat, Square square);
 
     Time now = 1h;
-    GameServer server{{.seed = 1}, [this] { return now; }};
+    // Every device of a test connects from the same address.
+    GameServer server{{.newProfilesAllowed = 1000, .seed = 1}, [this] { return now; }};
     std::deque<Device> devices;
 };
 
