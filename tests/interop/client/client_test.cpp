@@ -25,7 +25,10 @@ using testing::ElementsAre;
 /// would. A restarted server takes a new port from the system, and is still found here.
 class Relay {
 public:
-    Relay() { QObject::connect(&entrance_, &QTcpServer::newConnection, [this] { pass(); }); }
+    Relay()
+    {
+        QObject::connect(&entrance_, &QTcpServer::newConnection, [this] { pass(); });
+    }
 
     /// Listens where the system lets it, and tells where.
     QString listen()
@@ -48,9 +51,8 @@ private:
             }
             auto* server = new QTcpSocket(client);
             const auto copy = [](QTcpSocket* from, QTcpSocket* to) {
-                QObject::connect(from, &QTcpSocket::readyRead, to, [from, to] {
-                    to->write(from->readAll());
-                });
+                QObject::connect(from, &QTcpSocket::readyRead, to,
+                                 [from, to] { to->write(from->readAll()); });
             };
             copy(client, server);
             copy(server, client);
