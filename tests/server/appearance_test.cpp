@@ -229,8 +229,8 @@ TEST_F(Appearances, OnlyAPackagedFlagAndAKnownPlatformAreKeptOnEveryWayIn)
 
 TEST_F(Appearances, WhatWasStoredBeforeTheChecksIsShownChecked)
 {
-    const std::string file = testing::TempDir() + "appearances.db";
-    std::remove(file.c_str());
+    const ScratchFolder folder;
+    const std::string file = folder.file("appearances.db");
     const auto open = [&](const std::string& host) {
         return std::make_unique<GameServer>(Settings{.database = file, .pictureHost = host},
                                             [this] { return now; });
@@ -255,7 +255,6 @@ TEST_F(Appearances, WhatWasStoredBeforeTheChecksIsShownChecked)
     EXPECT_EQ(open("")->profiles().find({"d"})->platform, "unknown");
     EXPECT_EQ(shown("graph.example.com").profilePic, "userimage");
     EXPECT_EQ(shown("old.example.com").profilePic, old);
-    std::remove(file.c_str());
 }
 
 } // namespace

@@ -155,8 +155,8 @@ TEST_F(Profiles, AProfileRemembersItsNewestCredits)
 
 TEST_F(Profiles, AFileOfAnOlderServerKeepsWorking)
 {
-    const std::string file = testing::TempDir() + "older_profiles.db";
-    std::remove(file.c_str());
+    const ScratchFolder folder;
+    const std::string file = folder.file("older_profiles.db");
     {
         Database older(file);
         older.script(R"sql(
@@ -189,7 +189,6 @@ TEST_F(Profiles, AFileOfAnOlderServerKeepsWorking)
         EXPECT_EQ(decodeProfile(update("rich", 100, "Daily2026x12x28abcdef"))->value().score, 500);
         EXPECT_EQ(reopened.profiles().find({"d1"})->coins, 50'000);
     }
-    std::remove(file.c_str());
 }
 
 TEST_F(Profiles, RewardsPastTheDailyBudgetChangeNothingAndArriveWholeTheNextDay)

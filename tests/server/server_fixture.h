@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
 
 namespace vendaro::server::test {
 
@@ -71,6 +72,21 @@ private:
     std::size_t reported_ = 0;
     std::string answer_;
     std::optional<Session> session_;
+};
+
+/// A folder that is the test's alone, also beside other runs of the suite, removed with it.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    /// The path of a file in the folder.
+    std::string file(std::string_view name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
 };
 
 /// A server on a manual clock, with a turn time of 30 s.
