@@ -1,6 +1,9 @@
 #include "common/resource_manager.h"
 #include "game_screen/bankruptcy.h"
+#include "platform/desktop/desktop_stand_ins.h"
+#include "platform/device.h"
 #include "platform/language_manager.h"
+#include "platform/system_overlay.h"
 #include "support/test_game.h"
 #include "support/window/test_window.h"
 
@@ -18,9 +21,35 @@ constexpr int usaBoard = 2;
 constexpr Square lasVegas = 14;
 constexpr Square sanFrancisco = 22;
 
-QRect onScreen(const QQuickItem& item)
+QRectF onScreen(const QQuickItem& item)
 {
-    return item.mapRectToScene({0, 0, item.width(), item.height()}).toAlignedRect();
+    return item.mapRectToScene({0, 0, item.width(), item.height()});
+}
+
+/// The whole pixels of the window that lie inside the item.
+QRect pixelsOf(const QQuickItem& item)
+{
+    const QRectF area = onScreen(item);
+    return QRect(QPoint(std::ceil(area.left()), std::ceil(area.top())),
+                 QPoint(std::floor(area.right()) - 1, std::floor(area.bottom()) - 1));
+}
+
+QVariant refer(const QObject& widget)
+{
+    return QVariant::fromValue(const_cast<QObject*>(&widget));
+}
+
+/// The first visible item under `root` whose property `name` holds `value`.
+QQuickItem* findItem(QQuickItem& root, const char* name, const QVariant& value)
+{
+    if (!root.isVisible())
+        return nullptr;
+    if (root.property(name) == value)
+        return &root;
+    for (QQuickItem* child : root.childItems())
+        if (QQuickItem* found = findItem(*child, name, value))
+            return found;
+    return nullptr;
 }
 
 /// The visible pictures of `sprite` under `root`.
@@ -48,6 +77,22 @@ int largestDifference(const QImage& one, const QImage& other)
     return largest;
 }
 
+struct Setting {
+    int language;
+    bool withBanner;
+    const char* name;
+};
+
+/// With the desktop's stand-ins, whose banner is a placeholder.
+DeviceOptions withBanners()
+{
+    DeviceOptions options;
+    options.replaceServices = [](Engine& engine) {
+        provideDesktopStandIns(engine, engine.instance<Device>().dataFolder());
+    };
+    return options;
+}
+
 /// A device whose language is set before its game starts.
 TestDevice& speaking(TestDevice& device, int language)
 {
@@ -56,7 +101,7 @@ TestDevice& speaking(TestDevice& device, int language)
     return device;
 }
 
-class Marks : public testing::TestWithParam<int> {
+class Marks : public testing::TestWithParam<Setting> {
 protected:
     void TearDown() override { EXPECT_EQ(window.warnings().join('\n').toStdString(), ""); }
 
@@ -64,12 +109,12 @@ protected:
     {
         const QQuickItem* name = window.itemOf(game.view().squares[square].name);
         EXPECT_TRUE(name);
-        return name ? shot.copy(onScreen(*name)) : QImage();
+        return name ? shot.copy(pixelsOf(*name)) : QImage();
     }
 
-    TestDevice device;
+    TestDevice device{withBanners()};
     TestWindow window{device, {360, 640}};
-    TestGame game{speaking(device, GetParam()), Mode::Local, 3, usaBoard};
+    TestGame game{speaking(device, GetParam().language), Mode::Local, 3, usaBoard};
 };
 
 TEST_P(Marks, AMarkedCityKeepsItsNameAsItWasAndShowsItsMarkBelowIt)
@@ -80,6 +125,8 @@ TEST_P(Marks, AMarkedCityKeepsItsNameAsItWasAndShowsItsMarkBelowIt)
     game.give(seat1, {2, sanFrancisco, 24});
     game.give(seat3, {lasVegas, 11});
     game.give(seat3, {15, 16}, 2);
+    // A banner shrinks the board, which gives a name more of its square.
+    device.instance<SystemOverlay>().bottomBanner.setShown(GetParam().withBanner);
     const QImage unmarked = window.grab();
 
     for (Square square : mortgaged)
@@ -98,12 +145,15 @@ TEST_P(Marks, AMarkedCityKeepsItsNameAsItWasAndShowsItsMarkBelowIt)
         ASSERT_TRUE(tile);
         findPictures(*tile, sprite, pictures);
         ASSERT_EQ(pictures.size(), 1u);
-        const QRect mark = onScreen(*pictures[0]);
-        const QRect name = onScreen(*window.itemOf(view.name));
-        EXPECT_FALSE(mark.intersects(name));
+        const QRectF mark = onScreen(*pictures[0]);
+        const QRectF name = onScreen(*window.itemOf(view.name));
+        EXPECT_GE(mark.top(), name.bottom());
         EXPECT_TRUE(onScreen(*tile).contains(mark));
-        // Small as it is, large enough to be made out.
-        EXPECT_GE(mark.height(), 12);
+        // Small as it may be, large enough to be made out, and mostly clear of the owner marker.
+        EXPECT_GE(mark.height(), 9);
+        QQuickItem* marker = findItem(*window.window().contentItem(), "view", refer(view.marker));
+        ASSERT_TRUE(marker);
+        EXPECT_GE(onScreen(*marker).top() - mark.top(), mark.height() * 0.6);
     };
     for (Square square : mortgaged)
         expectMarked(square, "Sprites/chain");
@@ -125,12 +175,13 @@ TEST_P(Marks, AMarkedCityKeepsItsNameAsItWasAndShowsItsMarkBelowIt)
     EXPECT_EQ(largestDifference(inside(nameOf(unmarked, 24)), inside(nameOf(offering, 24))), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndRussian, Marks,
-                         testing::Values(LanguageManager::ENGLISH, LanguageManager::RUSSIAN),
-                         [](const auto& language) {
-                             return language.param == LanguageManager::ENGLISH ? "English"
-                                                                               : "Russian";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Marks,
+    testing::Values(Setting{LanguageManager::ENGLISH, false, "English"},
+                    Setting{LanguageManager::RUSSIAN, false, "Russian"},
+                    Setting{LanguageManager::ENGLISH, true, "EnglishWithABanner"},
+                    Setting{LanguageManager::ARABIC, true, "ArabicWithABanner"}),
+    [](const auto& setting) { return std::string(setting.param.name); });
 
 } // namespace
 } // namespace vendaro::test

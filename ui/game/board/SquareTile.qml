@@ -10,7 +10,7 @@ Pressable {
     // The top of the owner marker, which stands 37 below the middle and is 26 high.
     readonly property real markerTop: height / 2 + 37 - 13
     readonly property real markGap: 1
-    readonly property real smallestMark: 26
+    readonly property real smallestMark: 20
 
     model: view.button
     x: view.centre.x - width / 2
@@ -114,8 +114,8 @@ Pressable {
         id: mark
 
         // Between the name and the owner marker, which every marked city has and which is drawn
-        // above the squares: as large as that room allows, but never so small that it cannot be
-        // made out, when it may reach a little under the marker.
+        // above the squares, tokens and all: as large as that room allows, but never so small that
+        // it cannot be made out, when it reaches a little under the marker.
         readonly property real room: tile.markerTop - name.height - 2 * tile.markGap
         readonly property real size: Math.max(tile.smallestMark, Math.min(room, 44))
         readonly property bool soldOut: tile.view.soldOutMark.shown
