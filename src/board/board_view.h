@@ -25,6 +25,9 @@ struct OwnerMarker : Image {
 struct SquareView : Panel {
     Q_OBJECT
     STATE(QPointF, centre, Centre, {})
+    /// An open panel offers other squares, and its overlay darkens this one whole. Otherwise the
+    /// overlay marks a mortgaged or sold-out city, and leaves its name as it is.
+    STATE(bool, locked, Locked, false)
     WIDGET(Button, button) ///< the whole square, tinted with its colour
     WIDGET(Image, picture)
     WIDGET(Label, name)

@@ -5,8 +5,10 @@
 #include "board/palette.h"
 #include "board/rolling_dice.h"
 #include "game_screen/auction.h"
+#include "game_screen/board_dimming.h"
 #include "game_screen/game_over.h"
 #include "game_screen/game_view.h"
+#include "game_screen/messages.h"
 #include "game_screen/online_auction.h"
 #include "game_screen/owner_markers.h"
 #include "game_screen/ui_manager.h"
@@ -43,9 +45,15 @@ void OnlineTurns::setDiceTouchEnabledDesabled_onLine(Seat seat)
 void OnlineTurns::setNextPlayerTurn_onLine(Seat next, const QString& nextPlayerId)
 {
     GameConroller& turns = instance<GameConroller>();
+    // The turn that ran out passes at once, but the message that says so stays to its own end.
+    const bool isTellingTimeUp = isTimeUpTold_ && screen().taxPanel.shown();
     playSound(Sound::TurnChange, 0.1);
     turns.voidPendingSteps();
     turns.setAllLayoutsInvisible();
+    if (isTellingTimeUp) {
+        screen().taxPanel.show();
+        instance<BoardDimming>().dim();
+    }
     instance<OwnerMarkers>().setAllOwnedCities_Token();
     screen().doneButton.setTransparent(false);
     screen().bankruptButton.hide();
@@ -53,6 +61,7 @@ void OnlineTurns::setNextPlayerTurn_onLine(Seat next, const QString& nextPlayerI
     turns.diceSideThrown = 0;
     turns.isLandingSettled = false;
     issetLayout_ = false;
+    isTimeUpTold_ = false;
     isDoneButtonClickedByCurrentPlayer = false;
     instance<OnlineAuction>().isAutomaticFoldSent = false;
     instance<OnlineAuction>().isBidTurnAssigned = false;
@@ -76,6 +85,24 @@ void OnlineTurns::resetTimers()
     }
 }
 
+bool OnlineTurns::isOwnTurnRunningOut() const
+{
+    return isOwnTurnOpen() && boardView().seats[seatOnTurn()].turnTimer.fill() < warningFill;
+}
+
+bool OnlineTurns::isOwnTurnUntold() const
+{
+    // A seat whose connection was lost has been told so, and is covered until the next turn.
+    return isPutturnIndicator && getIsCurrentPlayer(seatOnTurn()) && !isTimeUpTold_ &&
+           !record().isreconnect && !screen().reconnectionPanel.shown();
+}
+
+void OnlineTurns::tellTimeRanOut()
+{
+    isTimeUpTold_ = true;
+    instance<Messages>().renderMessageLayout(text("turn_time_up_msg"));
+}
+
 void OnlineTurns::update()
 {
     if (!isPutturnIndicator || isStopPlayerRunProgress)
@@ -90,8 +117,13 @@ void OnlineTurns::update()
     if (fill < warningFill && isOwnTurn)
         seat.turnTimer.setTint(palette::red);
     if (fill < clearingFill && !std::exchange(issetLayout_, true)) {
+        // The clearing takes away whatever the holder has open, so the holder is told why. The
+        // result of an auction that has just ended is shown first, and the holder told at the end.
+        const bool isCutOff = isOwnTurnOpen() && !instance<Auction>().isAuction;
         seat.die.diceBtn.setInteractable(false);
         instance<GameConroller>().setAllLayoutsInvisible();
+        if (isCutOff)
+            tellTimeRanOut();
     }
     if (fill == 0 && isOwnTurn && !std::exchange(isDoneButtonClickedByCurrentPlayer, true))
         endTurnOnTimeOut();
@@ -104,6 +136,8 @@ void OnlineTurns::endTurnOnTimeOut()
     instance<GameConroller>().setAllLayoutsInvisible();
     if (balance(seatOnTurn()) >= 0) {
         OnlineGamePlayeScript(engine()).PassTurnToNextPlayer(true);
+        if (isOwnTurnUntold())
+            tellTimeRanOut();
         return;
     }
     OnlineGamePlayeScript(engine()).declaredBankrupt();

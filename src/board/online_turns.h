@@ -20,6 +20,14 @@ public:
     /// Stops the timer, and fills and hides the ring of every seat.
     void resetTimers();
 
+    /// Whether the turn on hand is this device's, its player has not ended it nor been told that
+    /// its time ran out, and its timer is nearly empty: a turn that the server passes now has been
+    /// cut off.
+    bool isOwnTurnRunningOut() const;
+
+    /// Tells this device's player that their turn is over because its time ran out.
+    void tellTimeRanOut();
+
     bool isPutturnIndicator = false;                 ///< the timer runs
     bool isStopPlayerRunProgress = false;            ///< but waits for an auction
     bool isDoneButtonClickedByCurrentPlayer = false; ///< this device has ended its turn
@@ -28,7 +36,12 @@ private:
     void update() override;
     void endTurnOnTimeOut();
 
-    bool issetLayout_ = false; ///< the screen has been cleared for the end of this turn
+    /// Whether the turn on hand is this device's, and its player can still be told of its end.
+    bool isOwnTurnUntold() const;
+    bool isOwnTurnOpen() const { return !isDoneButtonClickedByCurrentPlayer && isOwnTurnUntold(); }
+
+    bool issetLayout_ = false;  ///< the screen has been cleared for the end of this turn
+    bool isTimeUpTold_ = false; ///< the player has been told that the time of this turn ran out
     Slot<OnlineTurns> slot_{engine(), *this};
 };
 

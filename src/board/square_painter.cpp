@@ -89,6 +89,7 @@ void SquarePainter::offer(const std::function<bool(Square)>& isOffered)
     for (Square square : allSquares) {
         SquareView& view = boardView().squares[square];
         const bool offered = isOffered(square);
+        view.setLocked(!offered);
         view.overlay.setShown(!offered);
         view.button.setInteractable(offered);
         view.hand.setShown(offered);
@@ -105,8 +106,10 @@ void SquarePainter::endOffer()
 {
     isOffering_ = false;
     UnsetHandImage();
-    for (Square square : allSquares)
+    for (Square square : allSquares) {
+        boardView().squares[square].setLocked(false);
         paintLock(square);
+    }
 }
 
 void SquarePainter::paintLock(Square square)

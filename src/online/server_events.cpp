@@ -132,12 +132,17 @@ void handle(Chat& chat, const NewMessage& e)
 void handle(SocketIO_VendaroBoard& client, const NextTurn& e)
 {
     if (auto* snapshots = client.engine().find<RoomSnapshot>()) {
+        OnlineTurns& turns = client.instance<OnlineTurns>();
+        // Asked before the snapshot names the next seat.
+        const bool isCutOff = turns.isOwnTurnRunningOut();
         // A snapshot that is refused leaves this device's position as it was, but the turn that
         // the server has named starts all the same: nobody else can start it.
         if (e.syncData.isActive)
             snapshots->setGameDataSyncOnPassTurn_onlinePlayer(e.syncData);
-        client.instance<OnlineTurns>().setNextPlayerTurn_onLine(
-            seat(e.nextTurnIndex), QString::fromStdString(e.nextPlayerId));
+        turns.setNextPlayerTurn_onLine(seat(e.nextTurnIndex),
+                                       QString::fromStdString(e.nextPlayerId));
+        if (isCutOff)
+            turns.tellTimeRanOut();
     }
     client.finishReconnection();
 }

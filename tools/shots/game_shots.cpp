@@ -133,6 +133,22 @@ void transactions(Studio& studio)
     studio.click(game.screen().doneButton);
 }
 
+/// Mortgaged and sold-out cities, some of whose names take two lines, beside unmarked ones.
+void marks(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Local, 3, 2);
+    game.give(seat1, {2, 20, 22, 24});
+    game.give(seat2, {1, 18});
+    game.give(seat3, {11, 14});
+    game.give(seat3, {15, 16}, 2);
+    game.mortgage(2);
+    game.mortgage(22);
+    game.mortgage(18);
+    game.setMoney(seat3, -1);
+    studio.device.instance<Bankruptcy>().takeOutOfPlay(seat3);
+    studio.shoot("game-marks");
+}
+
 void computerTrades(Studio& studio)
 {
     TestGame game(studio.device, Mode::Computer, 3);
@@ -253,6 +269,7 @@ Scenarios gameScenarios()
             {"game-landings", landings},
             {"game-auction", auction},
             {"game-transactions", transactions},
+            {"game-marks", marks},
             {"game-computer-trades", computerTrades},
             {"game-refused-redeem", refusedRedeem},
             {"game-rent-received", rentReceived},

@@ -85,11 +85,32 @@ void fullTable(Studio& studio)
     studio.shoot("online-auction", screen.AuctionPanel);
 }
 
+/// A turn whose time runs out while its card is still open.
+void timeUp(Studio& studio)
+{
+    OnlineTable table;
+    table.adopt(studio.device, "Asha");
+    table.pressPlay(studio.device, RoomKind::Match, 2);
+    table.run(0.5);
+    table.pressPlay(table.addDevice("Ben", 2), RoomKind::Match, 2);
+    table.runUntilAllPlay();
+
+    TestGame game(studio.device);
+    table.runUntil([&] { return game.view().seats[seat1].die.diceBtn.isUsable(); });
+    game.roll(4);
+    table.runUntil([&] { return game.screen().buyPanel.shown(); });
+    table.runUntil([&] { return game.screen().taxPanel.shown(); });
+    studio.shoot("online-time-up");
+}
+
 } // namespace
 
 Scenarios onlineScenarios()
 {
-    return {{"online-match", match}, {"online-private", privateRoom}, {"online-table", fullTable}};
+    return {{"online-match", match},
+            {"online-private", privateRoom},
+            {"online-table", fullTable},
+            {"online-time-up", timeUp}};
 }
 
 } // namespace vendaro::shots

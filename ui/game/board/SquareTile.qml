@@ -7,6 +7,10 @@ Pressable {
 
     required property var view
     readonly property color colour: Qt.colorEqual(model.tint, Theme.white) ? Theme.card : model.tint
+    // The top of the owner marker, which stands 37 below the middle and is 26 high.
+    readonly property real markerTop: height / 2 + 37 - 13
+    readonly property real markGap: 1
+    readonly property real smallestMark: 20
 
     model: view.button
     x: view.centre.x - width / 2
@@ -95,21 +99,33 @@ Pressable {
         }
     }
 
+    // A panel's lock darkens the whole square. The mark of a mortgaged or sold-out city darkens
+    // only what lies below its name, so that the name reads as well as on any other square.
     WhileShown {
-        anchors.fill: parent
+        x: tile.view.locked ? 0 : 4
+        y: tile.view.locked ? 0 : name.height
+        width: parent.width - 2 * x
+        height: tile.view.locked ? parent.height : 96 - y
         widget: tile.view.overlay
-        Rectangle { radius: 9; color: Theme.veil }
+        Rectangle { radius: tile.view.locked ? 9 : 6; color: Theme.veil }
     }
 
     Loader {
-        // In the middle of what lies below the name, which may take two lines.
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: Math.max(0, name.height - 24) / 2
-        active: tile.view.soldOutMark.shown || tile.view.mortgageMark.shown
+        id: mark
+
+        // Between the name and the owner marker, which every marked city has and which is drawn
+        // above the squares, tokens and all: as large as that room allows, but never so small that
+        // it cannot be made out, when it reaches a little under the marker.
+        readonly property real room: tile.markerTop - name.height - 2 * tile.markGap
+        readonly property real size: Math.max(tile.smallestMark, Math.min(room, 44))
+        readonly property bool soldOut: tile.view.soldOutMark.shown
+
+        x: (parent.width - size) / 2
+        y: name.height + tile.markGap + Math.max(0, (room - size) / 2)
+        active: soldOut || tile.view.mortgageMark.shown
         sourceComponent: Picture {
-            width: tile.view.soldOutMark.shown ? 44 : 64
-            sprite: tile.view.soldOutMark.shown ? "Sprites/sold_out" : "Sprites/chain"
+            width: mark.size
+            sprite: mark.soldOut ? "Sprites/sold_out" : "Sprites/chain"
         }
     }
 }
