@@ -25,6 +25,6 @@ Image {
     // Small pictures are shared between items and kept a while after the last of them goes, so that
     // dice faces and houses come back at once. Qt would keep large ones too, up to megabytes, for
     // screens and panels that are no longer shown: those go with their item.
-    cache: sourceSize.width * sourceSize.height <= 128 * 128
+    cache: width * height * Theme.pixelScale * Theme.pixelScale <= 128 * 128
     onStatusChanged: if (status === Image.Ready) asynchronous = false
 }
