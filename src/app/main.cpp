@@ -1,6 +1,7 @@
 #include "app/assembly.h"
 #include "app/window/frame_clock.h"
 #include "app/window/game_window.h"
+#include "app/window/renderer_choice.h"
 #include "engine/engine.h"
 #include "platform/config.h"
 #include "platform/desktop/desktop_platform.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[])
     const Options options = readOptions(argc, argv);
 
     const QGuiApplication application(argc, argv);
+    chooseRendererForThisMachine();
     Engine engine(std::make_unique<SeededRandom>(QRandomGenerator::system()->generate64()));
     provideDesktopPlatform(engine, options.config, options.dataFolder);
     assembleGame(engine);

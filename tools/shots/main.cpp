@@ -2,6 +2,8 @@
 
 #include "studio.h"
 
+#include "app/window/renderer_choice.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
@@ -14,6 +16,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
+    vendaro::chooseRendererForThisMachine(); // as the game does
 
     const QCommandLineOption language("language", "The language index, 0 to 10.", "N", "0");
     const QCommandLineOption only("only", "Only the scenarios that begin with <PREFIX>.", "PREFIX");

@@ -1,15 +1,18 @@
 // Takes a tour of the real game in a window, and prints what it measured as "name value" lines.
 // scripts/bench runs it; see docs/performance.md.
 
+#include "frame_meter.h"
 #include "process_figures.h"
 #include "stall_meter.h"
 #include "tour.h"
 #include "visitor.h"
 
+#include "app/window/renderer_choice.h"
 #include "saved_games/saved_games.h"
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <iostream>
 
@@ -34,9 +37,16 @@ void measureWaiting(Visitor& visitor, const std::string& screen)
               << screen << "-repaints " << repaints << '\n';
 }
 
+const char* rendererOf(const QQuickWindow& window)
+{
+    return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software"
+                                                                                       : "opengl";
+}
+
 void measureResources()
 {
     Visitor visitor;
+    std::cout << "renderer " << rendererOf(visitor.window()) << '\n';
     arriveHome(visitor);
     measureWaiting(visitor, "home");
     startGameForFour(visitor);
@@ -86,6 +96,25 @@ void measureStalls(StallMeter& meter)
     measureSave(visitor);
 }
 
+/// The longest frame while a token walks six squares, in a window of a phone's size.
+void measureWalk(FrameMeter& meter)
+{
+    constexpr QSize phone(1080, 1920);
+    constexpr double resized = 1;
+    Visitor visitor;
+    arriveHome(visitor);
+    startGameForFour(visitor);
+    visitor.window().resize(phone);
+    visitor.wait(resized);
+    meter.watch(visitor.window());
+    visitor.onPress = [&meter](const Control&) { meter.takeLongest(); };
+    walkSixSquares(visitor, [&meter] { meter.stop(); });
+    const auto [longest, frames] = meter.takeLongest();
+    std::cout << "renderer " << rendererOf(visitor.window()) << '\n'
+              << "walk-frame-milliseconds " << 1000 * longest << '\n'
+              << "walk-frames " << frames << '\n';
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -94,13 +123,20 @@ int main(int argc, char* argv[])
     try {
         if (subject == "resources") {
             const QGuiApplication application(argc, argv);
+            chooseRendererForThisMachine();
             measureResources();
         } else if (subject == "stalls") {
             qputenv("QSG_RENDER_LOOP", "basic");
             StallMeter application(argc, argv);
+            chooseRendererForThisMachine();
             measureStalls(application);
+        } else if (subject == "walk") {
+            qputenv("QSG_RENDER_LOOP", "basic");
+            FrameMeter application(argc, argv);
+            chooseRendererForThisMachine();
+            measureWalk(application);
         } else {
-            throw std::invalid_argument("the one argument must be resources or stalls");
+            throw std::invalid_argument("the one argument must be resources, stalls or walk");
         }
     } catch (const std::exception& error) {
         std::cerr << "vendaro-tour: " << error.what() << '\n';

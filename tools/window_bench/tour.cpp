@@ -15,12 +15,12 @@ void waitForScene(Visitor& visitor, SceneId scene)
     visitor.waitUntil("the next scene", [&] { return visitor.device.engine.isActiveScene(scene); });
 }
 
-void rollOnto(Visitor& visitor, Seat seat, Square square)
+void rollOnto(Visitor& visitor, Seat seat, Square square, int value = 4)
 {
     TestGame game(visitor.device);
     Button& die = game.view().seats[seat].die.diceBtn;
     visitor.waitUntil(die.path(), [&die] { return die.isUsable(); });
-    game.aimAt(seat, square, 4);
+    game.aimAt(seat, square, value);
     visitor.press(die);
 }
 
@@ -89,6 +89,17 @@ void startGameForFour(Visitor& visitor)
     visitor.press(home.PlayerSelectionPanel.fourPlayer);
     visitor.press(home.PlayerSelectionPanel.playButton);
     waitForScene(visitor, SceneId::GameScene);
+}
+
+void walkSixSquares(Visitor& visitor, const std::function<void()>& onArrival)
+{
+    constexpr int six = 6;
+    TestGame game(visitor.device);
+    BuyCardView& card = game.screen().buyPanel;
+    const QObject watcher;
+    QObject::connect(&card, &Widget::shownChanged, &watcher, onArrival);
+    rollOnto(visitor, seat1, 22, six);
+    visitor.waitUntil("the buy card", [&card] { return card.shown(); });
 }
 
 void playOneRound(Visitor& visitor)

@@ -22,5 +22,9 @@ Image {
     // The first picture is drawn on another thread, so that opening a panel stalls nothing. Later
     // ones are drawn at once, or the item would blink while it waits for them.
     asynchronous: true
+    // Small pictures are shared between items and kept a while after the last of them goes, so that
+    // dice faces and houses come back at once. Qt would keep large ones too, up to megabytes, for
+    // screens and panels that are no longer shown: those go with their item.
+    cache: width * height * Theme.pixelScale * Theme.pixelScale <= 128 * 128
     onStatusChanged: if (status === Image.Ready) asynchronous = false
 }
