@@ -1,5 +1,6 @@
 #include "server/address_quota.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace vendaro::server {
@@ -10,19 +11,22 @@ bool AddressQuota::admits(const std::string& client, Time now)
     const auto found = recent_.find(client);
     if (found == recent_.end())
         return true;
-    std::deque<Time>& times = found->second;
-    while (!times.empty() && times.front() <= now - window_)
-        times.pop_front();
-    return std::ssize(times) < allowed_;
+    std::deque<Deed>& deeds = found->second;
+    while (!deeds.empty() && deeds.front().at <= now - window_)
+        deeds.pop_front();
+    return std::ssize(deeds) < allowed_;
 }
 
-void AddressQuota::count(const std::string& client, Time now)
+void AddressQuota::count(const std::string& client, Time now, std::string_view deed)
 {
     forget(now);
-    std::deque<Time>& times = recent_[client];
-    times.push_back(now);
-    if (std::ssize(times) > allowed_)
-        times.pop_front();
+    std::deque<Deed>& deeds = recent_[client];
+    if (!deed.empty() &&
+        std::ranges::any_of(deeds, [deed](const Deed& counted) { return counted.what == deed; }))
+        return;
+    deeds.push_back({now, std::string(deed)});
+    if (std::ssize(deeds) > allowed_)
+        deeds.pop_front();
 }
 
 void AddressQuota::forget(Time now)
@@ -32,7 +36,7 @@ void AddressQuota::forget(Time now)
         return;
     swept_ = now;
     std::erase_if(recent_, [this, now](const auto& entry) {
-        return entry.second.empty() || entry.second.back() <= now - window_;
+        return entry.second.empty() || entry.second.back().at <= now - window_;
     });
 }
 

@@ -220,16 +220,19 @@ void victory(Studio& studio)
     studio.shoot("game-winner", game.screen().winnerPanel);
 }
 
+/// Leaves a game through its exit confirmation.
+void leave(Studio& studio, const TestGame& game)
+{
+    studio.device.run(2);
+    studio.click(game.screen().backButton);
+    studio.click(game.screen().ExitPanel.yesButton);
+}
+
 /// A pass-and-play game left after the file of saved games, which held one against the computer,
 /// was taken away and something that is no database put in its place.
 void saveFailed(Studio& studio)
 {
-    const auto leave = [&](const TestGame& game) {
-        studio.device.run(2);
-        studio.click(game.screen().backButton);
-        studio.click(game.screen().ExitPanel.yesButton);
-    };
-    leave(TestGame(studio.device, Mode::Computer, 2));
+    leave(studio, TestGame(studio.device, Mode::Computer, 2));
     studio.device.runUntil(
         [&] { return studio.device.engine.isActiveScene(SceneId::InitialScene); });
 
@@ -237,7 +240,7 @@ void saveFailed(Studio& studio)
     const QString path = SaveFile(studio.device.device, studio.device.config).path();
     QFile::remove(path);
     QDir().mkpath(path);
-    leave(game);
+    leave(studio, game);
     studio.shoot("game-save-failed", game.screen().messagePanel);
     QDir(path).removeRecursively();
 }
@@ -248,18 +251,13 @@ void saveFailed(Studio& studio)
 /// emptied.
 void savedOverLostGame(Studio& studio)
 {
-    const auto leave = [&](const TestGame& game) {
-        studio.device.run(2);
-        studio.click(game.screen().backButton);
-        studio.click(game.screen().ExitPanel.yesButton);
-    };
-    leave(TestGame(studio.device, Mode::Computer, 2));
+    leave(studio, TestGame(studio.device, Mode::Computer, 2));
     studio.device.runUntil(
         [&] { return studio.device.engine.isActiveScene(SceneId::InitialScene); });
     QFile(SaveFile(studio.device.device, studio.device.config).path()).resize(0);
 
     TestGame game(studio.device, Mode::Local, 2);
-    leave(game);
+    leave(studio, game);
     studio.shoot("game-saved-over-lost-game", game.screen().messagePanel);
 }
 

@@ -73,7 +73,7 @@ Room& Lobby::privateRoom(const std::string& code, int seatCount, const std::stri
             "Too many wrong room codes. Please try again in a few minutes.");
     const auto found = privateRooms_.find(code);
     if (found == privateRooms_.end()) {
-        wrongGuesses_.count(client, code, now);
+        wrongGuesses_.count(client, now, code);
         throw Refused("There is no room with this code.");
     }
     Room& room = *found->second;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "server/address_quota.h"
 #include "server/rooms/room.h"
 #include "server/settings.h"
-#include "server/wrong_guesses.h"
 
 #include <map>
 #include <unordered_map>
@@ -67,7 +67,7 @@ private:
     std::map<std::pair<int, int>, Room*> waitingMatches_; ///< By board and size.
     std::unordered_map<PlayerKey, Place> places_;
     std::array<int, boardCount> playersOnBoard_{};
-    WrongGuesses wrongGuesses_;
+    AddressQuota wrongGuesses_;
 };
 
 } // namespace vendaro::server
