@@ -13,4 +13,12 @@ QtObject {
     function inReadingOrder(line) {
         return /^[^:]+: ?[\u0600-\u06ff]/.test(line) ? "\u200f" + line : line
     }
+
+    // A caption's text in lines that fit `width`, and the size it takes: the largest from `largest`
+    // down to `smallest` on one line, and failing that on two, up to `lines`. Lines break only
+    // between words, or with a hyphen inside a word too long for one; see WordWrap.
+    function fit(text, family, bold, largest, smallest, width, lines) {
+        return shell ? shell.words.fit(text, family, bold, largest, smallest, width, lines)
+                     : { text: text, size: largest, lines: 1, fits: true }
+    }
 }

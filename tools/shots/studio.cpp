@@ -1,6 +1,12 @@
 #include "studio.h"
 
 #include "common/resource_manager.h"
+#include "engine/scene.h"
+#include "platform/system_overlay.h"
+#include "words.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace vendaro::shots {
 
@@ -13,8 +19,10 @@ Studio::Studio(const QDir& folder, int language, QSize size, const test::DeviceO
 
 void Studio::shoot(const QString& name)
 {
+    raiseBanner();
     if (!window.grab().save(folder_.filePath(name + ".png")))
         failures_.append("cannot save " + name);
+    readTexts(name);
 }
 
 void Studio::shoot(const QString& name, const Widget& subject)
@@ -28,6 +36,25 @@ void Studio::click(const Control& control)
 {
     if (!device.runUntil([&control] { return control.isUsable(); }) || !window.click(control))
         failures_.append(control.path() + " cannot be clicked");
+}
+
+} // namespace vendaro::shots
+
+namespace vendaro::shots {
+
+void Studio::raiseBanner()
+{
+    // Only the game gives up room to the banner: elsewhere it lies over the foot of the screen.
+    const Scene* scene = device.engine.scene();
+    SystemOverlay* overlay = device.engine.find<SystemOverlay>();
+    if (withBanner && overlay && scene && scene->objectName() == "game")
+        overlay->bottomBanner.show();
+}
+
+void Studio::readTexts(const QString& name)
+{
+    for (const QString& fault : brokenTexts(*window.window().contentItem()))
+        failures_.append(name + ": " + fault);
 }
 
 } // namespace vendaro::shots

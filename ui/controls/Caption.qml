@@ -1,49 +1,71 @@
 import QtQuick
 import Vendaro
 
-// Plain text that shrinks to fit its box. It mirrors a Label if it is given one.
-// For several lines, set wrapMode and give it a height. It never shrinks below the smallest
-// readable size: a box high enough for two lines gets them by itself when one line would have to,
-// breaking inside a word if it must, and what does not fit even so ends in an ellipsis.
+// Plain text that shrinks to fit its box. It mirrors a Label if it is given one, or shows `words`.
+// It never shrinks below the smallest readable size: past that it takes more lines where its box
+// has room for them (set wrapMode, or give it a box high enough for two), breaking between words,
+// or with a hyphen inside a word too long for a line. What does not fit even so ends in an
+// ellipsis, which only a caption that `shortens` may show.
 Text {
     id: caption
 
     property var model: null
+    property string words: model ? Texts.inReadingOrder(model.text) : ""
     property color ink: Theme.white
     property int size: Theme.textBody
+    // Whether the text may end in an ellipsis where it cannot fit: only a player's name may, and a
+    // long name of a country beside its flag.
+    property bool shortens: false
     // The smallest size it takes: the smallest readable one, or its own where that is smaller.
     readonly property int floorSize: Math.min(size, Theme.textSmallest)
-    // Whether one line would have to shrink below the smallest readable size. A line laid out whole
-    // can come to a little more than its measure, in the shaped scripts above all.
-    readonly property bool wantsTwoLines: smallest.advanceWidth * 1.04 + 2 > width
+    // How many lines it may take: as many as its box holds where it wraps, otherwise one, or two
+    // in a box high enough for them.
+    property int maximumLines: Math.min(maximumLineCount, wrapMode === Text.NoWrap
+                                        ? (height >= 2.6 * floorSize ? 2 : 1)
+                                        : Math.max(1, Math.floor(height / (1.2 * lineHeight
+                                                                                           * floorSize))))
+    // The family and weight of its letters. They are set here and not read from `font`, whose
+    // size follows from them. A label tells the script of a new text before the text itself, so
+    // that the family is ready for its letters; a text that were laid out even once in a family
+    // without them would be shaped by fallback. Back to a script without a family of its own, the
+    // family follows the text, for the family of the other letters draws these too.
+    property string family: model && model.script !== "" ? Theme.familyOfScript(model.script)
+                                                         : Theme.fontFor(words)
+    property bool bold: true
+    // The lines and the size that the words take, set in C++ where a break may fall. They are
+    // laid out again whenever what they depend on changes: not in a binding, for a caption
+    // without a width of its own takes the width of its text; and only once the change has
+    // reached every binding, so that no text is laid out in the family of the one before.
+    property var laid: ({ text: words, size: size, lines: 1, fits: true })
+    readonly property var layoutInputs: [words, family, bold, size, floorSize, fontSizeMode,
+                                         maximumLines, Texts.shell]
+
+    readonly property bool wantsTwoLines: laid.lines > 1
     readonly property int twoLineWrap: Text.WrapAtWordBoundaryOrAnywhere
 
+    // A caption as wide as its one line of text has the width of its text, and takes it whole.
+    function layOut() {
+        const room = width - leftPadding - rightPadding
+        laid = width === implicitWidth && laid.lines === 1
+             ? { text: words, size: size, lines: 1, fits: true }
+             : Texts.fit(words, family, bold, size,
+                         fontSizeMode === Text.FixedSize ? size : floorSize, room, maximumLines)
+    }
+
+    onLayoutInputsChanged: Qt.callLater(layOut)
+    onWidthChanged: Qt.callLater(layOut)
+    Component.onCompleted: layOut()
+
     visible: !model || model.shown
-    // A label tells the script of a new text before the text itself, so that the family is ready
-    // for its letters; a text that were laid out even once in a family without them would be
-    // shaped by fallback. Back to a script without a family of its own, the family follows the
-    // text, for the family of the other letters draws these too.
-    font.family: model && model.script !== "" ? Theme.familyOfScript(model.script)
-                                              : Theme.fontFor(text)
-    text: model ? Texts.inReadingOrder(model.text) : ""
+    font.family: family
+    text: laid.text
     textFormat: Text.PlainText
     color: Theme.tintOf(model, ink)
-    font.pixelSize: size
-    font.bold: true
+    font.pixelSize: laid.size
+    font.bold: bold
     fontSizeMode: Text.Fit
     minimumPixelSize: floorSize
-    wrapMode: wantsTwoLines && height >= 2.6 * floorSize ? twoLineWrap : Text.NoWrap
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
-
-    TextMetrics {
-        id: smallest
-
-        font.family: caption.font.family
-        font.bold: caption.font.bold
-        font.pixelSize: caption.floorSize
-        // Measured only in the family of the caption, which may follow a new text.
-        text: font.family === caption.font.family ? caption.text : ""
-    }
 }

@@ -57,8 +57,8 @@ Pressable {
                 anchors.margins: 4
                 anchors.leftMargin: button.icon ? symbol.x + symbol.width + 8 : 10
                 anchors.rightMargin: button.icon ? Theme.gap : 10
-                font.family: Theme.fontFor(button.text)
-                text: button.text
+                family: Theme.fontFor(button.text)
+                words: button.text
                 size: button.textSize
                 ink: Theme.textOn(button.faceColor)
                 wrapMode: Text.WordWrap

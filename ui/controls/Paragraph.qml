@@ -4,7 +4,8 @@ import Vendaro
 // Running text on a card. Give it a width: it wraps, and is as high as it needs to be.
 Caption {
     ink: Theme.ink
-    font.bold: false
+    bold: false
     fontSizeMode: Text.FixedSize
     wrapMode: Text.Wrap
+    maximumLines: maximumLineCount
 }

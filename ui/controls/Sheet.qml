@@ -77,7 +77,7 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: sheet.closeButton || sheet.emblem ? 88 : Theme.padding
                 anchors.rightMargin: anchors.leftMargin
-                text: sheet.title
+                words: sheet.title
                 size: Theme.textTitle
                 fontSizeMode: sheet.titleIsName ? Text.FixedSize : Text.Fit
                 wrapMode: Text.NoWrap

@@ -66,7 +66,7 @@ Item {
             Caption {
                 anchors.fill: parent
                 anchors.margins: 8
-                text: tile.view.dailyBonusDisplayText.text
+                words: tile.view.dailyBonusDisplayText.text
                 size: Theme.textSmall
                 ink: Theme.ink
             }
@@ -88,7 +88,7 @@ Item {
             border.color: Theme.gold
             transform: Translate { NumberAnimation on y { from: 24; to: 0; duration: 1000; easing.type: Easing.OutCubic } }
 
-            Caption { anchors.fill: parent; text: tile.view.textReward.text; size: 52; ink: Theme.gold }
+            Caption { anchors.fill: parent; words: tile.view.textReward.text; size: 52; ink: Theme.gold }
         }
     }
 

@@ -32,7 +32,7 @@ Pressable {
         Caption {
             anchors.fill: parent
             anchors.margins: 10
-            text: bubble.model.text
+            words: bubble.model.text
             size: text.length <= 2 ? 48 : Theme.textBody
             ink: Theme.ink
             wrapMode: Text.Wrap

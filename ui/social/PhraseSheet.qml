@@ -29,7 +29,7 @@ Sheet {
                 height: 84
                 scale: down ? 0.85 : 1
 
-                Caption { anchors.centerIn: parent; text: face.model.text; size: 54; font.family: "Noto Color Emoji" }
+                Caption { anchors.centerIn: parent; words: face.model.text; size: 54; family: "Noto Color Emoji" }
             }
         }
     }

@@ -35,11 +35,10 @@ Pressable {
                           * (/[\u0600-\u06ff]/.test(text) ? (wantsTwoLines ? 1.1 : 1.25) : 1))
         model: tile.view.name
         size: Theme.textSmallest
-        wrapMode: wantsTwoLines ? twoLineWrap : Text.NoWrap
-        maximumLineCount: 2
+        maximumLines: 2
         lineHeight: 0.8
-        // Some scripts have tall lines, and would shrink to nothing if the height counted on one.
-        fontSizeMode: wantsTwoLines ? Text.Fit : Text.HorizontalFit
+        // Its size is the smallest readable one: a longer name takes a second line.
+        fontSizeMode: Text.FixedSize
         ink: Theme.textOn(tile.colour)
 
         FontMetrics { id: lines; font.family: name.font.family; font.bold: true; font.pixelSize: name.size }

@@ -33,7 +33,7 @@ Item {
             y: 58
             width: parent.width - 12
             height: 30
-            text: Texts.of(action.name + "_lbl")
+            words: Texts.of(action.name + "_lbl")
             size: 22
             fontSizeMode: Text.HorizontalFit
         }
@@ -64,7 +64,7 @@ Item {
             Caption {
                 anchors.fill: parent
                 anchors.margins: 5
-                text: Texts.of(action.name + "_hint_lbl")
+                words: Texts.of(action.name + "_hint_lbl")
                 size: 18
                 ink: Theme.ink
                 wrapMode: Text.WordWrap

@@ -28,7 +28,7 @@ Sheet {
             anchors.fill: parent
             anchors.margins: 10
             anchors.leftMargin: picture.width + 10
-            text: sheet.picked ? sheet.view.pick.text : sheet.view.title.text
+            words: sheet.picked ? sheet.view.pick.text : sheet.view.title.text
             ink: Theme.ink
             wrapMode: Text.WordWrap
         }
