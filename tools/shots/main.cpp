@@ -17,7 +17,8 @@ vendaro::test::DeviceOptions bannerReady(vendaro::test::DeviceOptions options)
 {
     if (!options.replaceServices)
         options.replaceServices = [](vendaro::Engine& engine) {
-            vendaro::provideDesktopStandIns(engine, engine.instance<vendaro::Device>().dataFolder());
+            vendaro::provideDesktopStandIns(engine,
+                                            engine.instance<vendaro::Device>().dataFolder());
         };
     return options;
 }

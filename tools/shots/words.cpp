@@ -31,7 +31,8 @@ bool isHyphen(QChar character)
 /// Punctuation that belongs to the end of the word before it.
 bool closesWord(QChar character)
 {
-    return QStringView(u".,;:!?\u2026)]}\u00bb\u201d\u060c\u061f\u0964\u3001\u3002\uff01\uff1f\uff09")
+    return QStringView(
+               u".,;:!?\u2026)]}\u00bb\u201d\u060c\u061f\u0964\u3001\u3002\uff01\uff1f\uff09")
         .contains(character);
 }
 
@@ -193,9 +194,6 @@ QStringList brokenTexts(QQuickItem& root)
                              item->property("rightPadding").toDouble();
         const QStringList lines =
             linesOf(text, drawnFont(*item), width, item->property("wrapMode").toInt());
-        if (qEnvironmentVariableIsSet("WORDS_DEBUG") && !item->property("truncated").toBool() &&
-            lines.size() != item->property("lineCount").toInt())
-            faults.append(describe(QString("REPLICA %1 vs %2").arg(lines.size()).arg(item->property("lineCount").toInt()), lines));
         if (item->property("truncated").toBool()) {
             if (!item->property("shortens").toBool())
                 faults.append(describe("cut short", lines));

@@ -16,13 +16,18 @@ Text {
     // Whether the text may end in an ellipsis where it cannot fit: only a player's name may, and a
     // long name of a country beside its flag.
     property bool shortens: false
+    // Whether it may shrink from its size to fit: past that, or where it may not, it takes more
+    // lines.
+    property bool shrinks: true
+    // Whether its lines must fit its height: not where the box grows with them.
+    property bool keepsHeight: true
     // The smallest size it takes: the smallest readable one, or its own where that is smaller.
     readonly property int floorSize: Math.min(size, Theme.textSmallest)
     // How many lines it may take: as many as its box holds where it wraps, otherwise one, or two
     // in a box high enough for them.
     property int maximumLines: Math.min(maximumLineCount, wrapMode === Text.NoWrap
                                         ? (height >= 2.6 * floorSize ? 2 : 1)
-                                        : Math.max(1, Math.floor(height / (1.2 * lineHeight
+                                        : Math.max(1, Math.floor(height / (1.4 * lineHeight
                                                                                            * floorSize))))
     // The family and weight of its letters. They are set here and not read from `font`, whose
     // size follows from them. A label tells the script of a new text before the text itself, so
@@ -37,8 +42,8 @@ Text {
     // without a width of its own takes the width of its text; and only once the change has
     // reached every binding, so that no text is laid out in the family of the one before.
     property var laid: ({ text: words, size: size, lines: 1, fits: true })
-    readonly property var layoutInputs: [words, family, bold, size, floorSize, fontSizeMode,
-                                         maximumLines, Texts.shell]
+    readonly property var layoutInputs: [words, family, bold, size, floorSize, shrinks,
+                                         maximumLines, keepsHeight, lineHeight, Texts.shell]
 
     readonly property bool wantsTwoLines: laid.lines > 1
     readonly property int twoLineWrap: Text.WrapAtWordBoundaryOrAnywhere
@@ -49,11 +54,13 @@ Text {
         laid = width === implicitWidth && laid.lines === 1
              ? { text: words, size: size, lines: 1, fits: true }
              : Texts.fit(words, family, bold, size,
-                         fontSizeMode === Text.FixedSize ? size : floorSize, room, maximumLines)
+                         shrinks ? floorSize : size, room, maximumLines,
+                         keepsHeight ? height - topPadding - bottomPadding : 0, lineHeight)
     }
 
     onLayoutInputsChanged: Qt.callLater(layOut)
     onWidthChanged: Qt.callLater(layOut)
+    onHeightChanged: if (keepsHeight) Qt.callLater(layOut)
     Component.onCompleted: layOut()
 
     visible: !model || model.shown
@@ -63,8 +70,6 @@ Text {
     color: Theme.tintOf(model, ink)
     font.pixelSize: laid.size
     font.bold: bold
-    fontSizeMode: Text.Fit
-    minimumPixelSize: floorSize
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

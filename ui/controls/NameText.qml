@@ -6,7 +6,7 @@ import Vendaro
 Caption {
     shortens: true
     clip: true
-    fontSizeMode: Text.FixedSize
+    shrinks: false
     wrapMode: Text.NoWrap
     maximumLineCount: 1
     elide: Text.ElideRight

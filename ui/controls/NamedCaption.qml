@@ -28,7 +28,6 @@ Caption {
 
     text: naming ? Texts.inReadingOrder(leads ? shownName + rest : rest + shownName) : laid.text
     font.pixelSize: naming ? namingSize : laid.size
-    fontSizeMode: naming ? Text.FixedSize : Text.Fit
     wrapMode: naming && namingWraps ? Text.WordWrap : Text.NoWrap
     maximumLineCount: 2
     elide: Text.ElideRight

@@ -5,7 +5,8 @@ import Vendaro
 Caption {
     ink: Theme.ink
     bold: false
-    fontSizeMode: Text.FixedSize
+    shrinks: false
     wrapMode: Text.Wrap
     maximumLines: maximumLineCount
+    keepsHeight: false
 }

@@ -79,7 +79,7 @@ Item {
                 anchors.rightMargin: anchors.leftMargin
                 words: sheet.title
                 size: Theme.textTitle
-                fontSizeMode: sheet.titleIsName ? Text.FixedSize : Text.Fit
+                shrinks: !sheet.titleIsName
                 wrapMode: Text.NoWrap
                 elide: sheet.titleIsName ? Text.ElideRight : Text.ElideNone
                 ink: Theme.textOn(sheet.accent)

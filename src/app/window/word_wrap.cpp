@@ -1,7 +1,10 @@
 #include "app/window/word_wrap.h"
 
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace vendaro {
 namespace {
@@ -56,8 +59,10 @@ int lettersFrom(const QString& text, qsizetype start)
 }
 
 /// The width that a line takes as a text item lays it out, spaces at its end left out.
-double widthOf(const QString& line, const QFont& font)
+double widthOf(QString line, const QFont& font)
 {
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
     // As a text item lays out its lines: with the font's design metrics, unwrapped.
     constexpr double unbounded = 1e6;
     QTextLayout layout(line, font);
@@ -79,8 +84,10 @@ bool mayBreakBefore(const QString& text, qsizetype at)
     const QChar after = text[at];
     if (mayNotStartLine(after))
         return false;
-    // A number goes with the word before it.
-    if (before.isSpace() && after.isDigit()) {
+    // A number, or an amount, goes with the word before it.
+    const bool number = after.isDigit() || (after.category() == QChar::Symbol_Currency &&
+                                            at + 1 < text.size() && text[at + 1].isDigit());
+    if (before.isSpace() && number) {
         qsizetype end = at - 1;
         while (end > 0 && text[end - 1].isSpace())
             --end;
@@ -168,6 +175,20 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
             furthest = chosen;
         }
         QString line = text.mid(start, places[furthest] - start);
+        // A word that would not fit on a line of its own either starts on this one.
+        if (furthest + 1 < places.size() && !endsInLineBreak(line)) {
+            const qsizetype end = places[furthest + 1];
+            const QString word = text.mid(places[furthest], end - places[furthest]);
+            if (widthOf(word, font) > width) {
+                const qsizetype cut = hyphenPlace(text, start, end, font, width);
+                if (cut > places[furthest]) {
+                    fitted.lines.append(text.mid(start, cut - start) + u'-');
+                    start = cut;
+                    next = furthest;
+                    continue;
+                }
+            }
+        }
         if (endsInLineBreak(line))
             line.chop(1);
         fitted.lines.append(line);
@@ -197,14 +218,16 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
 }
 
 FittedText fitText(const QString& text, QFont font, int largest, int smallest, double width,
-                   int maximumLines)
+                   int maximumLines, double height, double lineHeight)
 {
     smallest = std::min(smallest, largest);
     for (int lines = 1; lines <= std::max(1, maximumLines); ++lines) {
         for (int size = largest; size >= smallest; --size) {
             font.setPixelSize(size);
             FittedText fitted = breakLines(text, font, width);
-            if (fitted.fits && fitted.lines.size() <= lines)
+            const double tall =
+                fitted.lines.size() * std::ceil(QFontMetricsF(font).height()) * lineHeight;
+            if (fitted.fits && fitted.lines.size() <= lines && (height <= 0 || tall <= height))
                 return fitted;
             // More lines than there is room for at this size only grow at a smaller one.
             if (fitted.fits && lines == maximumLines && fitted.lines.size() > maximumLines)
@@ -218,13 +241,15 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
 }
 
 QVariantMap WordWrap::fit(const QString& text, const QString& family, bool bold, int largest,
-                          int smallest, double width, int maximumLines) const
+                          int smallest, double width, int maximumLines, double height,
+                          double lineHeight) const
 {
     if (width <= 0 || text.isEmpty())
         return {{"text", text}, {"size", largest}, {"lines", 1}, {"fits", true}};
     QFont font(family);
     font.setBold(bold);
-    const FittedText fitted = fitText(text, font, largest, smallest, width, maximumLines);
+    const FittedText fitted =
+        fitText(text, font, largest, smallest, width, maximumLines, height, lineHeight);
     return {{"text", fitted.lines.join(u'\n')},
             {"size", fitted.size},
             {"lines", static_cast<int>(fitted.lines.size())},

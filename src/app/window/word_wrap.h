@@ -25,8 +25,10 @@ FittedText breakLines(const QString& text, const QFont& font, double width);
 /// The text at the largest size from `largest` down to `smallest` at which it fits on one line,
 /// and failing that on two, and so on up to `maximumLines`. What fits in no way is set at the
 /// smallest size, as `breakLines` sets it, with `fits` false.
+/// A height above nothing also bounds the lines: as many as it holds at each size, each line
+/// `lineHeight` times the font's own.
 FittedText fitText(const QString& text, QFont font, int largest, int smallest, double width,
-                   int maximumLines);
+                   int maximumLines, double height = 0, double lineHeight = 1);
 
 /// The same for QML, which sets a caption's text and size from it.
 class WordWrap : public QObject {
@@ -38,7 +40,8 @@ public:
     /// `{text, size, lines, fits}`: the lines joined by line breaks, as `fitText` sets them in
     /// the family and weight given. A width of nothing yet leaves the text whole at `largest`.
     Q_INVOKABLE QVariantMap fit(const QString& text, const QString& family, bool bold, int largest,
-                                int smallest, double width, int maximumLines) const;
+                                int smallest, double width, int maximumLines, double height,
+                                double lineHeight) const;
 };
 
 } // namespace vendaro

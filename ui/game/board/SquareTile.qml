@@ -31,14 +31,16 @@ Pressable {
         // picture.
         // Tall enough for the script's own lines, so that the picture never covers their foot. Arabic
         // comes from a fallback font, whose lines are taller than the family's.
-        height: Math.ceil((wantsTwoLines ? 2 : 1) * lineHeight * Math.max(1.5 * size, lines.height)
+        height: Math.ceil(laid.lines * lineHeight * Math.max(1.5 * size, lines.height)
                           * (/[\u0600-\u06ff]/.test(text) ? (wantsTwoLines ? 1.1 : 1.25) : 1))
         model: tile.view.name
         size: Theme.textSmallest
-        maximumLines: 2
+        // A third line only for the few names whose words are too long for two.
+        maximumLines: 3
+        keepsHeight: false
         lineHeight: 0.8
         // Its size is the smallest readable one: a longer name takes a second line.
-        fontSizeMode: Text.FixedSize
+        shrinks: false
         ink: Theme.textOn(tile.colour)
 
         FontMetrics { id: lines; font.family: name.font.family; font.bold: true; font.pixelSize: name.size }
@@ -68,7 +70,7 @@ Pressable {
         height: 18
         model: tile.view.price
         size: 16
-        fontSizeMode: Text.FixedSize
+        shrinks: false
         ink: Theme.ink
     }
 

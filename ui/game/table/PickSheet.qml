@@ -42,7 +42,10 @@ Sheet {
 
     Caption {
         width: sheet.contentWidth
-        height: 2 * Theme.textSmall + 12
+        // As high as the reason takes, which no one may miss.
+        height: Math.max(2 * Theme.textSmall + 12, implicitHeight)
+        maximumLines: 4
+        keepsHeight: false
         model: sheet.view.shortfall
         size: Theme.textSmall
         ink: Theme.red
