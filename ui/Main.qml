@@ -39,18 +39,6 @@ Window {
 
     Binding {
         target: Theme
-        property: "pixelScale"
-        value: Math.ceil(canvas.scale * canvas.Screen.devicePixelRatio * 10 - 0.01) / 10
-    }
-
-    Binding {
-        target: Theme
-        property: "sceneScale"
-        value: sceneLoader.yieldsToBanner ? 1 - Theme.bannerHeight / Theme.canvasHeight : 1
-    }
-
-    Binding {
-        target: Theme
         property: "fontLanguage"
         value: window.shell.fontLanguage
     }
@@ -82,12 +70,25 @@ Window {
         height: Theme.canvasHeight
         scale: Math.max(0.1, Math.min(window.width / width, window.height / height))
 
+        // Inside the canvas, so that it ends with the canvas and never reads a canvas that has gone.
+        Binding {
+            target: Theme
+            property: "pixelScale"
+            value: Math.ceil(canvas.scale * canvas.Screen.devicePixelRatio * 10 - 0.01) / 10
+        }
+
         Loader {
             id: sceneLoader
 
             // The game has no room to spare at its foot, so it shrinks above a bottom banner.
             readonly property bool yieldsToBanner: !!window.shell.scene && window.shell.scene.objectName === "game"
                                                    && !!window.shell.systemOverlay && window.shell.systemOverlay.bottomBanner.shown
+
+            Binding {
+                target: Theme
+                property: "sceneScale"
+                value: sceneLoader.yieldsToBanner ? 1 - Theme.bannerHeight / Theme.canvasHeight : 1
+            }
 
             anchors.fill: parent
             transform: Scale {

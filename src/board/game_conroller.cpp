@@ -14,6 +14,7 @@
 #include "game_screen/money_animation.h"
 #include "game_screen/owner_markers.h"
 #include "game_screen/ui_manager.h"
+#include "saved_games/saved_games.h"
 #include "transactions/action_bar.h"
 #include "transactions/debt_flow.h"
 #include "transactions/outer_panels.h"
@@ -75,6 +76,8 @@ void GameConroller::PassTurn()
     diceSideThrown = 0;
     isLandingSettled = false;
     currentTurnIndex = checkForPlayerStatus(currentTurnIndex);
+    // Before the next seat rolls, so that a program ended from now on loses no more than its turn.
+    instance<SavedGames>().saveAtTurnEnd();
 
     playSound(Sound::TurnChange, 0.1);
     if (!isComputer(currentTurnIndex))

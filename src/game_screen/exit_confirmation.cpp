@@ -7,6 +7,19 @@
 #include "home/advertising.h"
 
 namespace vendaro {
+namespace {
+
+/// Speaks of an earlier save only when one was read back whole.
+const char* failureMessage(SaveOutcome outcome)
+{
+    switch (outcome) {
+    case SaveOutcome::FailedEarlierKept: return "save_failed_lbl";
+    case SaveOutcome::FailedOnDamagedFile: return "save_failed_damaged_lbl";
+    default: return "save_failed_alone_lbl";
+    }
+}
+
+} // namespace
 
 ExitConfirmation::ExitConfirmation(Engine& engine) : GameControllerBase(engine)
 {
@@ -71,8 +84,10 @@ void ExitConfirmation::onExit_YesBtnClicked()
 void ExitConfirmation::onApplicationQuit()
 {
     const uiManager& ui = instance<uiManager>();
-    if (isOffline() && ui.hasGame() && !ui.isGameOver())
+    if (isOffline() && ui.hasGame() && !ui.isGameOver()) {
         saveForLater();
+        instance<SavedGames>().stopSavingTurns();
+    }
 }
 
 SaveOutcome ExitConfirmation::saveForLater()
@@ -91,17 +106,17 @@ void ExitConfirmation::leaveOfflineGame()
     const SaveOutcome outcome = saveForLater();
     if (outcome == SaveOutcome::SavedOtherLost) {
         // The player is told before leaving that the other Resume offer has gone.
+        instance<SavedGames>().stopSavingTurns();
         screen().ExitPanel.hide();
         instance<Messages>().displayErrorMsgtoUSer(text("saved_other_lost_lbl"), true);
         return;
     }
     if (outcome != SaveOutcome::Saved && !std::exchange(hasSaveFailed_, true)) {
         onExit_NoBtnClicked();
-        instance<Messages>().displayErrorMsgtoUSer(
-            text(outcome == SaveOutcome::Failed ? "save_failed_lbl" : "save_failed_damaged_lbl"),
-            false);
+        instance<Messages>().displayErrorMsgtoUSer(text(failureMessage(outcome)), false);
         return;
     }
+    instance<SavedGames>().stopSavingTurns();
     screen().ExitPanel.waiting.show();
     instance<uiManager>().goToHomeScene();
 }

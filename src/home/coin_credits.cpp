@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -80,7 +81,7 @@ void CoinCredits::sendPending()
     if (!device().isNetworkReachable())
         return retryLater();
     for (const Credit& credit : current())
-        if (!onTheirWay_.contains(credit.id))
+        if (!onTheirWay_.contains(credit.id) && isDue(credit))
             send(credit);
 }
 
@@ -120,7 +121,8 @@ std::vector<CoinCredits::Credit> CoinCredits::stored() const
         // A credit stored without its owner counts as the guest's.
         const Credit credit{entry["creditId"].toString(),
                             entry["amount"].toInt(),
-                            {entry["facebookId"].toString(), entry["appleId"].toString()}};
+                            {entry["facebookId"].toString(), entry["appleId"].toString()},
+                            entry["heldOn"].toString()};
         if (protocol::isCreditId(credit.id.toStdString()) && credit.amount > 0)
             credits.push_back(credit);
     }
@@ -130,11 +132,15 @@ std::vector<CoinCredits::Credit> CoinCredits::stored() const
 void CoinCredits::store(const std::vector<Credit>& credits)
 {
     QJsonArray list;
-    for (const Credit& credit : credits)
-        list.append(QJsonObject{{"creditId", credit.id},
-                                {"amount", credit.amount},
-                                {"facebookId", credit.owner.first},
-                                {"appleId", credit.owner.second}});
+    for (const Credit& credit : credits) {
+        QJsonObject entry{{"creditId", credit.id},
+                          {"amount", credit.amount},
+                          {"facebookId", credit.owner.first},
+                          {"appleId", credit.owner.second}};
+        if (!credit.heldOn.isEmpty())
+            entry["heldOn"] = credit.heldOn;
+        list.append(entry);
+    }
     if (list.isEmpty())
         settings().remove(PENDING_CREDITS);
     else
@@ -170,9 +176,36 @@ void CoinCredits::send(const Credit& credit)
         }));
 }
 
+QString CoinCredits::today() const
+{
+    return device().now().toUTC().date().toString(Qt::ISODate);
+}
+
+bool CoinCredits::isDue(const Credit& credit) const
+{
+    return credit.heldOn != today();
+}
+
+void CoinCredits::hold(const QString& id)
+{
+    std::vector<Credit> credits = stored();
+    const auto found = std::ranges::find(credits, id, &Credit::id);
+    if (found == credits.end())
+        return;
+    found->heldOn = today();
+    store(credits);
+    settings().flush();
+}
+
 void CoinCredits::onAnswer(const QString& id, int status,
                            const std::optional<protocol::Profile>& profile)
 {
+    if (!profile && status == protocol::keptForTomorrow) {
+        // The server has paid all the rewards of today: this one stays, and goes again tomorrow.
+        qCInfo(log) << "The game server keeps the credit" << id << "for tomorrow";
+        hold(id);
+        return retryLater();
+    }
     if (!profile && status != refused)
         return retryLater();
     const std::optional<Credit> credit = forget(id);
@@ -211,8 +244,12 @@ void CoinCredits::retryLater()
         return;
     after(retrySeconds, [this] {
         isRetryDue_ = false;
-        if (current().empty())
+        const std::vector<Credit> credits = current();
+        if (credits.empty())
             return;
+        // Credits held for another day only wait for it.
+        if (std::ranges::none_of(credits, [this](const Credit& c) { return isDue(c); }))
+            return retryLater();
         // On the home screen an answer about the profile sends them, and it also makes a profile
         // that the server lacks.
         Profile* home = engine().find<Profile>();

@@ -38,7 +38,7 @@ public:
     bool hasGuestHadGrant() const;
 
     /// Sends every stored credit of the current profile that is not on its way already, if the
-    /// network is reachable.
+    /// network is reachable. A credit that the server kept for another day waits for that day.
     void sendPending();
 
     /// The balance that the server holds, or that a new profile starts with: the stored balance
@@ -65,7 +65,14 @@ private:
         QString id;
         int amount = 0;
         Owner owner;
+        /// The day (in UTC) on which the server had paid all the rewards it pays a profile.
+        QString heldOn = {};
     };
+
+    QString today() const;
+    bool isDue(const Credit& credit) const;
+    /// Keeps the credit until the next day.
+    void hold(const QString& id);
 
     Owner currentOwner() const;
     std::vector<Credit> stored() const;

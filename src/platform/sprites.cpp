@@ -1,20 +1,18 @@
 #include "platform/sprites.h"
 
+#include "common/country_flags.h"
+
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace vendaro {
 namespace {
 
+/// The one list that the server checks flags against too.
 std::vector<Flag> readFlags()
 {
-    QFile file(":/flags.json");
-    file.open(QIODevice::ReadOnly);
     std::vector<Flag> list;
-    for (const QJsonValue entry : QJsonDocument::fromJson(file.readAll()).array())
-        list.push_back({entry["name"].toString(), entry["code"].toString()});
+    for (const CountryFlag& flag : countryFlags())
+        list.push_back({QString::fromStdString(flag.name), QString::fromStdString(flag.code)});
     return list;
 }
 

@@ -56,6 +56,11 @@ struct Leaderboard {
     std::optional<RankingRow> own;
 };
 
+/// The status of the answer to a reward that the profile's budget of today cannot pay. The device
+/// keeps the reward and sends it again the next day; an older one keeps it and sends it again
+/// later, as after any answer but a refusal (400).
+inline constexpr int keptForTomorrow = 429;
+
 HttpResponse encodeHttpError(int status, std::string_view message);
 
 HttpResponse encodeVersion(const VersionAnswer& version);

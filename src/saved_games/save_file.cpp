@@ -64,10 +64,10 @@ void SaveFile::moveAside() const
     }
 }
 
-GameRecord SaveFile::read(gamemode mode) const
+GameRecord SaveFile::read(gamemode mode, std::string* digest) const
 {
     DataService ds = open();
-    return readGame(ds, mode);
+    return readGame(ds, mode, digest);
 }
 
 DataService SaveFile::open() const

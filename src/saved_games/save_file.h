@@ -22,7 +22,9 @@ public:
     /// failure, after which the file holds what it held before.
     [[nodiscard]] bool write(gamemode mode, const GameRecord& game, OtherRows otherRows) const;
 
-    GameRecord read(gamemode mode) const;
+    /// The stored game of a mode, checked, and the digest of its rows when `digest` is given.
+    /// Throws StoreError.
+    GameRecord read(gamemode mode, std::string* digest = nullptr) const;
 
     /// Connects to the file, which starts as a copy of the packaged one.
     DataService open() const;

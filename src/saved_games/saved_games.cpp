@@ -10,6 +10,8 @@
 #include "home/player_text.h"
 #include "rules/movement.h"
 #include "saved_games/save_file.h"
+#include "saved_games/save_writer.h"
+#include "saved_games/store/game_rows.h"
 #include "saved_games/store/store_error.h"
 
 #include <QtDebug>
@@ -30,6 +32,12 @@ struct ModeKeys {
     Key boardIndex;
     Key dieThrown;      ///< what the seat on turn has thrown, 0 while its roll is to come
     Key landingSettled; ///< 1 once the landing of that roll has been dealt with
+    Key rowsDigest;     ///< the digest of the rows that the two above are for
+    // What a save that cannot wait for the file stores before the rows, in case the program is
+    // ended before it stores the three above.
+    Key pendingDigest;
+    Key pendingDie;
+    Key pendingLandingSettled;
 };
 
 constexpr ModeKeys computerKeys{
@@ -39,6 +47,10 @@ constexpr ModeKeys computerKeys{
     .boardIndex = "saved_game_board_vs_com",
     .dieThrown = "saved_game_die_vs_com",
     .landingSettled = "saved_game_landing_settled_vs_com",
+    .rowsDigest = "saved_game_rows_vs_com",
+    .pendingDigest = "saved_game_pending_rows_vs_com",
+    .pendingDie = "saved_game_pending_die_vs_com",
+    .pendingLandingSettled = "saved_game_pending_landing_settled_vs_com",
 };
 constexpr ModeKeys localKeys{
     .mode = gamemode::LOCAL_MODE,
@@ -47,62 +59,179 @@ constexpr ModeKeys localKeys{
     .boardIndex = "saved_game_board_local_mode",
     .dieThrown = "saved_game_die_local_mode",
     .landingSettled = "saved_game_landing_settled_local_mode",
+    .rowsDigest = "saved_game_rows_local_mode",
+    .pendingDigest = "saved_game_pending_rows_local_mode",
+    .pendingDie = "saved_game_pending_die_local_mode",
+    .pendingLandingSettled = "saved_game_pending_landing_settled_local_mode",
 };
 
-/// Whether the file still holds a whole game of `mode`: an emptied file, or one that has lost its
-/// tables or rows, opens as a database all the same.
-bool holdsGame(const SaveFile& file, gamemode mode)
+const ModeKeys& keysOf(gamemode mode)
 {
-    try {
-        static_cast<void>(file.read(mode));
-        return true;
-    } catch (const StoreError& error) {
-        qWarning() << "The saved game of the other mode is lost:" << error.what();
-        return false;
-    }
+    return mode == gamemode::VS_COMPUTER_MODE ? computerKeys : localKeys;
+}
+
+/// Where the turn stood, as the settings keep it beside the rows.
+struct TurnState {
+    int dieThrown = 0;
+    bool isLandingSettled = false;
+};
+
+/// The turn that goes with the rows of `digest`. Rows that neither the settings nor a pending save
+/// speak of were stored at the end of a turn whose settings the program did not live to store: the
+/// next turn had yet to roll.
+TurnState turnStateOf(const Settings& settings, const ModeKeys& keys, const std::string& digest)
+{
+    if (!settings.has(keys.rowsDigest) ||
+        settings.getString(keys.rowsDigest).toStdString() == digest)
+        return {settings.getInt(keys.dieThrown), settings.isSet(keys.landingSettled)};
+    if (settings.getString(keys.pendingDigest).toStdString() == digest)
+        return {settings.getInt(keys.pendingDie), settings.isSet(keys.pendingLandingSettled)};
+    return {};
 }
 
 } // namespace
 
-SaveOutcome SavedGames::saveGameData()
+/// A save as it was asked for, with what the settings are to hold once the file has it.
+struct SavedGames::Moment {
+    SaveRequest request;
+    std::string digest;
+    int seatCount = 0;
+    int boardIndex = 0;
+    int turnNumber = 0;
+    int diceClickCount = 0;
+    TurnState turn;
+};
+
+SavedGames::SavedGames(Engine& engine) : GameControllerBase(engine) {}
+
+SavedGames::~SavedGames() = default;
+
+SaveWriter& SavedGames::writer()
+{
+    if (!writer_)
+        writer_ = std::make_unique<SaveWriter>(SaveFile(device(), config()));
+    return *writer_;
+}
+
+void SavedGames::update()
+{
+    if (writer_)
+        writer_->deliver();
+}
+
+void SavedGames::finishWrites()
+{
+    if (writer_)
+        writer_->finish();
+}
+
+SavedGames::Moment SavedGames::takeMoment() const
 {
     const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
     const ModeKeys& otherKeys = record().isVirtualPlayer ? localKeys : computerKeys;
     const bool isOtherSaved = settings().isSet(otherKeys.isSaved);
-    const bool isOnlyGame =
-        !instance<uiManager>().isResumed() && !settings().isSet(ISGAMESAVED) && !isOtherSaved;
-    bool isOtherLost = false;
-    try {
-        const SaveFile file(device(), config());
-        const bool isNewFile =
-            file.write(keys.mode, capture(), isOnlyGame ? OtherRows::Drop : OtherRows::Keep);
-        isOtherLost = isOtherSaved && (isNewFile || !holdsGame(file, otherKeys.mode));
-    } catch (const DamagedFileError& error) {
-        qWarning() << "The game was not saved, and the saved games are damaged:" << error.what();
+    // A new game's first save clears out what is left of games that are no longer offered.
+    const bool isOnlyGame = !hasSaved_ && !instance<uiManager>().isResumed() &&
+                            !settings().isSet(ISGAMESAVED) && !isOtherSaved;
+    const GameConroller& turns = instance<GameConroller>();
+    Moment moment{
+        .request = {.mode = keys.mode,
+                    .game = capture(),
+                    .otherRows = isOnlyGame ? OtherRows::Drop : OtherRows::Keep,
+                    .isOtherSaved = isOtherSaved},
+        .seatCount = record().player_Count,
+        .boardIndex = instance<cityProperties>().countryIndex,
+        .turnNumber = seatOnTurn().number(),
+        .diceClickCount = turns.diceclickCount,
+        .turn = {turns.diceSideThrown, turns.diceSideThrown != 0 && turns.isLandingSettled},
+    };
+    moment.digest = digestOf(toRows(moment.request.game, keys.mode));
+    return moment;
+}
+
+SaveOutcome SavedGames::saveGameData()
+{
+    finishWrites(); // so that this save is the last
+    const Moment moment = takeMoment();
+    const ModeKeys& keys = keysOf(moment.request.mode);
+
+    // Should the program end between the file and the settings, a resume still finds the turn.
+    settings().setString(keys.pendingDigest, QString::fromStdString(moment.digest));
+    settings().setInt(keys.pendingDie, moment.turn.dieThrown);
+    settings().setInt(keys.pendingLandingSettled, moment.turn.isLandingSettled);
+    settings().flush();
+
+    return conclude(moment, carryOut(SaveFile(device(), config()), moment.request));
+}
+
+void SavedGames::saveAtTurnEnd()
+{
+    if (isLeaving_ || !isOffline() || instance<uiManager>().isGameOver())
+        return;
+    hasSaved_ = true; // from now on the end of this game must withdraw it
+    Moment moment = takeMoment();
+    SaveRequest request = moment.request;
+    writer().post(std::move(request),
+                  [this, moment = std::move(moment)](const WriteReport& report) {
+                      // A game that has ended since must not be offered again.
+                      if (!instance<uiManager>().isGameOver())
+                          static_cast<void>(conclude(moment, report));
+                  });
+}
+
+SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report)
+{
+    const ModeKeys& keys = keysOf(moment.request.mode);
+    const ModeKeys& otherKeys =
+        keysOf(moment.request.mode == gamemode::VS_COMPUTER_MODE ? gamemode::LOCAL_MODE
+                                                                 : gamemode::VS_COMPUTER_MODE);
+    switch (report.outcome) {
+    case WriteReport::Outcome::Damaged:
         settings().setInt(keys.isSaved, 0);
         settings().setInt(otherKeys.isSaved, 0);
         settings().flush();
         return SaveOutcome::FailedOnDamagedFile;
-    } catch (const StoreError& error) {
-        qWarning() << "The game was not saved:" << error.what();
-        return SaveOutcome::Failed;
+    case WriteReport::Outcome::Failed:
+        return isEarlierGameKept() ? SaveOutcome::FailedEarlierKept : SaveOutcome::Failed;
+    case WriteReport::Outcome::Written: break;
     }
 
     // Only now, so that the settings never speak of rows that are not there.
-    settings().setInt(keys.seatCount, record().player_Count);
-    settings().setInt(keys.boardIndex, instance<cityProperties>().countryIndex);
-    settings().setInt(SAVED_GAME_CURRENT_TURN_INDEX, seatOnTurn().number());
-    const GameConroller& turns = instance<GameConroller>();
-    settings().setInt(DICE_CLICKED_COUNT, turns.diceclickCount);
-    settings().setInt(keys.dieThrown, turns.diceSideThrown);
-    settings().setInt(keys.landingSettled, turns.diceSideThrown != 0 && turns.isLandingSettled);
+    settings().setInt(keys.seatCount, moment.seatCount);
+    settings().setInt(keys.boardIndex, moment.boardIndex);
+    settings().setInt(SAVED_GAME_CURRENT_TURN_INDEX, moment.turnNumber);
+    settings().setInt(DICE_CLICKED_COUNT, moment.diceClickCount);
+    settings().setInt(keys.dieThrown, moment.turn.dieThrown);
+    settings().setInt(keys.landingSettled, moment.turn.isLandingSettled);
+    settings().setString(keys.rowsDigest, QString::fromStdString(moment.digest));
     settings().setInt(keys.isSaved, 1);
-    if (isOtherLost)
+    if (report.isOtherLost) {
         settings().setInt(otherKeys.isSaved, 0);
+        isOtherLossUntold_ = true;
+    }
     hasSaved_ = true;
     if (!settings().flush())
         return SaveOutcome::Failed;
-    return isOtherLost ? SaveOutcome::SavedOtherLost : SaveOutcome::Saved;
+    return std::exchange(isOtherLossUntold_, false) ? SaveOutcome::SavedOtherLost
+                                                    : SaveOutcome::Saved;
+}
+
+bool SavedGames::isEarlierGameKept() const
+{
+    // Only a game that the settings offer and that reads back whole and as they describe it.
+    const SaveFile file(device(), config());
+    bool isKept = false;
+    for (const ModeKeys* keys : {&computerKeys, &localKeys}) {
+        if (!settings().isSet(keys->isSaved))
+            continue;
+        try {
+            const GameRecord game = file.read(keys->mode);
+            isKept = isKept || game.players.size() == settings().getInt(keys->seatCount);
+        } catch (const StoreError& error) {
+            qWarning() << "An earlier saved game cannot be read:" << error.what();
+        }
+    }
+    return isKept;
 }
 
 GameRecord SavedGames::capture() const
@@ -128,13 +257,15 @@ bool SavedGames::getGameData()
     const ModeKeys& keys = settings().getInt(GAME_MODE) == 0 ? computerKeys : localKeys;
     const int seatCount = settings().getInt(keys.seatCount);
     const int boardIndex = settings().getInt(keys.boardIndex);
-    const int dieThrown = settings().getInt(keys.dieThrown);
 
     GameRecord game;
+    std::string digest;
+    TurnState turn;
     try {
-        game = SaveFile(device(), config()).read(keys.mode);
+        game = SaveFile(device(), config()).read(keys.mode, &digest);
+        turn = turnStateOf(settings(), keys, digest);
         if (seatCount != game.players.size() || boardIndex < 0 || boardIndex >= boardCount ||
-            dieThrown < 0 || dieThrown > rules::dieFaces)
+            turn.dieThrown < 0 || turn.dieThrown > rules::dieFaces)
             throw StoreError("the stored settings describe another game");
     } catch (const StoreError& error) {
         qWarning() << "The saved game was not restored, and is given up:" << error.what();
@@ -148,8 +279,11 @@ bool SavedGames::getGameData()
     restoreBoard(game, boardIndex);
     GameConroller& turns = instance<GameConroller>();
     turns.currentTurnIndex = game.onTurn;
-    turns.diceSideThrown = dieThrown;
-    turns.isLandingSettled = settings().isSet(keys.landingSettled);
+    turns.diceSideThrown = turn.dieThrown;
+    turns.isLandingSettled = turn.isLandingSettled;
+    // A game saved before the settings kept digests: what they hold is for these rows.
+    if (!settings().has(keys.rowsDigest))
+        settings().setString(keys.rowsDigest, QString::fromStdString(digest));
     if (balance(game.onTurn) < 0 && !isComputer(game.onTurn))
         settings().setInt(RESUMED_IN_DEBT, 1);
     return true;

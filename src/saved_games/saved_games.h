@@ -2,26 +2,45 @@
 
 #include "board/game_controller_base.h"
 
+#include <memory>
+
 namespace vendaro {
 
 struct GameRecord;
+struct WriteReport;
+class SaveWriter;
 
 /// What became of a save.
 enum class SaveOutcome {
     Saved,
     SavedOtherLost,     ///< saved, but the game of the other mode had been lost to damage
-    Failed,             ///< the saved games are as they were
+    Failed,             ///< the file is as it was, and no saved game in it could be read back
+    FailedEarlierKept,  ///< the file is as it was, and the saved games it offers were read back
+                        ///< whole
     FailedOnDamagedFile ///< the saved games could no longer be read, and are offered no more
 };
 
-/// Saves the offline game on the screen when the player leaves it, and brings it back.
+/// Saves the offline game on the screen when a turn ends and when the player leaves it, and brings
+/// it back.
 class SavedGames : public GameControllerBase {
 public:
-    using GameControllerBase::GameControllerBase;
+    explicit SavedGames(Engine& engine);
+    ~SavedGames() override;
 
-    /// Stores the game in place of the saved game of its mode. A damaged file is replaced. A game
-    /// of the other mode that the file no longer holds whole is then offered no more.
+    /// Stores the game in place of the saved game of its mode, after the saves of ended turns. A
+    /// damaged file is replaced. A game of the other mode that the file no longer holds whole is
+    /// then offered no more.
     [[nodiscard]] SaveOutcome saveGameData();
+
+    /// Stores the game as the next turn begins, without waiting for the file: the game is offered
+    /// as it stands now once the file holds it. Does nothing in a game that is over or left.
+    void saveAtTurnEnd();
+
+    /// Makes no more saves at turn ends: the game is being left.
+    void stopSavingTurns() { isLeaving_ = true; }
+
+    /// Returns once the saves of ended turns are in the file and the settings.
+    void finishWrites();
 
     /// Whether this game has been saved since it was started or resumed.
     bool hasSaved() const { return hasSaved_; }
@@ -31,12 +50,22 @@ public:
     [[nodiscard]] bool getGameData();
 
 private:
+    struct Moment;
+
+    void update() override;
+    Moment takeMoment() const;
+    SaveOutcome conclude(const Moment& moment, const WriteReport& report);
+    bool isEarlierGameKept() const;
+    SaveWriter& writer();
     GameRecord capture() const;
     void restoreSeats(const GameRecord& game);
     void restoreBoard(const GameRecord& game, int boardIndex);
     void setResumedGameLayout(gamemode mode, int playerSize);
 
     bool hasSaved_ = false;
+    bool isLeaving_ = false;
+    bool isOtherLossUntold_ = false;
+    std::unique_ptr<SaveWriter> writer_;
     Slot<SavedGames> slot_{engine(), *this};
 };
 

@@ -1,9 +1,11 @@
 #include "server/appearance_rules.h"
 
+#include "common/country_flags.h"
 #include "server/id_source.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace vendaro::server {
@@ -46,12 +48,21 @@ bool isAllowedPicture(std::string_view picture, std::string_view pictureHost)
     return false;
 }
 
+std::string_view checkedPlatform(std::string_view platform)
+{
+    return std::ranges::find(knownPlatforms, platform) != std::end(knownPlatforms)
+               ? platform
+               : defaultPlatform;
+}
+
 Appearance checkedAppearance(Appearance wanted, std::string_view pictureHost,
                              std::string_view fallbackPicture)
 {
     wanted.name = withoutHiddenCharacters(wanted.name);
     if (!isAllowedPicture(wanted.profilePic, pictureHost))
         wanted.profilePic = fallbackPicture;
+    if (!isCountryFlag(wanted.countryFlag))
+        wanted.countryFlag.clear();
     return wanted;
 }
 
@@ -61,6 +72,8 @@ Appearance newcomerAppearance(Appearance wanted, std::string_view pictureHost, I
     wanted = checkedAppearance(std::move(wanted), pictureHost, defaultPicture);
     if (named && wanted.name.empty())
         wanted.name = ids.guestName();
+    if (wanted.countryFlag.empty())
+        wanted.countryFlag = defaultCountryFlag;
     return wanted;
 }
 

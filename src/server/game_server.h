@@ -1,7 +1,9 @@
 #pragma once
 
+#include "server/address_quota.h"
 #include "server/id_source.h"
 #include "server/profiles/profile_store.h"
+#include "server/refusal.h"
 #include "server/rooms/lobby.h"
 
 namespace vendaro::server {
@@ -19,8 +21,10 @@ public:
     /// Throws StorageError when the database cannot be used.
     GameServer(Settings settings, Clock clock)
         : settings_(std::move(settings)), scheduler_(std::move(clock)), ids_(settings_.seed),
-          profiles_(settings_.database, ids_, settings_.pictureHost),
-          lobby_(scheduler_, profiles_, ids_, settings_)
+          profiles_(settings_.database, ids_, settings_.pictureHost,
+                    {settings_.dailyRewards, settings_.today}),
+          lobby_(scheduler_, profiles_, ids_, settings_),
+          newProfiles_(settings_.newProfilesAllowed, settings_.newProfileWindow)
     {
     }
 
@@ -32,6 +36,18 @@ public:
     {
         const Room* const room = lobby_.findRoom(roomId);
         return room && room->game() ? &room->game()->state() : nullptr;
+    }
+
+    /// Makes the profile of somebody whom the store does not know, unless the address `client`
+    /// has made as many as it may lately: then throws Refused.
+    Player createProfile(const protocol::PlayerIdentification& who, std::string_view platform,
+                         const Appearance& appearance, int coins, const std::string& client)
+    {
+        const Time now = scheduler_.now();
+        require(newProfiles_.admits(client, now), tooManyProfiles);
+        Player player = profiles_.create(who, platform, appearance, coins);
+        newProfiles_.count(client, now);
+        return player;
     }
 
     void log(std::string_view line) const { settings_.log(line); }
@@ -49,6 +65,7 @@ private:
     IdSource ids_;
     ProfileStore profiles_;
     Lobby lobby_;
+    AddressQuota newProfiles_;
 };
 
 } // namespace vendaro::server

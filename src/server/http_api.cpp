@@ -57,7 +57,7 @@ HttpResponse serve(GameServer& server, const GetProfile& request)
     return player ? profileAnswer(*player) : encodeProfile(std::nullopt);
 }
 
-HttpResponse serve(GameServer& server, const CreatePlayer& request)
+HttpResponse serve(GameServer& server, const CreatePlayer& request, const std::string& client)
 {
     const auto coins = decodeMeta(request.meta);
     require(coins.has_value(), "The coin balance cannot be read.");
@@ -67,7 +67,7 @@ HttpResponse serve(GameServer& server, const CreatePlayer& request)
         newcomerAppearance({request.name, request.profilePic, request.countryFlag},
                            server.settings().pictureHost, server.ids());
     return profileAnswer(
-        server.profiles().create(request.player, request.platform, appearance, *coins));
+        server.createProfile(request.player, request.platform, appearance, *coins, client));
 }
 
 HttpResponse serve(GameServer& server, const UpdatePlayer& request)
@@ -89,7 +89,10 @@ HttpResponse serve(GameServer& server, const UpdatePlayer& request)
         require(granted.has_value(), invalidReward);
         return profileAnswer(*granted);
     }
-    return profileAnswer(server.profiles().update(player->key, changes, earned, request.creditId));
+    const auto updated = server.profiles().update(player->key, changes, earned, request.creditId);
+    if (!updated)
+        return encodeHttpError(keptForTomorrow, rewardsPaidForToday);
+    return profileAnswer(*updated);
 }
 
 HttpResponse serve(GameServer& server, const GetLeaderboard& request)
@@ -108,7 +111,7 @@ HttpResponse serve(GameServer&, const UnknownRoute&)
     return encodeHttpError(404, "There is nothing at this address.");
 }
 
-/// Only the room check asks where the request came from.
+/// Only the room check and the making of a profile ask where the request came from.
 template <class Request>
 HttpResponse serve(GameServer& server, const Request& request, const std::string&)
 {

@@ -76,8 +76,9 @@ Answer Session::handle(const PlayerConnect& request)
     const std::string& pictureHost = server_.settings().pictureHost;
     const Appearance appearance = known ? checkedAppearance(wanted, pictureHost, {})
                                         : newcomerAppearance(wanted, pictureHost, server_.ids());
-    const Player player = known ? profiles.update(known->key, appearance, 0)
-                                : profiles.create(who, request.platform, appearance, *coins);
+    const Player player =
+        known ? profiles.update(known->key, appearance, 0).value()
+              : server_.createProfile(who, request.platform, appearance, *coins, client_);
     player_ = player.key;
     return ownDetail(player);
 }
@@ -94,7 +95,9 @@ Answer Session::handle(const JoinRoom& request)
 Answer Session::handle(const AppInForeground& request)
 {
     const auto [room, seat] = rejoin(request.roomId, request.playerId);
-    if (room->game())
+    // Only a device that was away may have missed its turn; one that never left only asks for
+    // more time.
+    if (room->comesBack(seat) && room->game())
         room->game()->welcomeBack(seat);
     return ForegroundAnswer{room->game() != nullptr};
 }
@@ -150,7 +153,8 @@ Answer Session::handle(const GetPlayerScoreInfo& request)
 Answer Session::handle(const AppInBackground&)
 {
     // The deadlines run on: the others should not wait for a player who looks elsewhere.
-    requirePlace();
+    const auto [room, seat] = requirePlace();
+    room->sendToBackground(seat);
     return Accepted{};
 }
 

@@ -147,6 +147,29 @@ TEST_F(Credits, ACreditSentTwiceIsCountedOnce)
     EXPECT_EQ(server.player->score, 70000);
 }
 
+TEST_F(Credits, ACreditPastTheServersDailyBudgetIsKeptAndSentAgainTheNextDay)
+{
+    visitAsGuest();
+    server.rewardStatus = protocol::keptForTomorrow;
+    watchAdvert(10000);
+    run(3 * CoinCredits::retrySeconds);
+    visit();
+    EXPECT_EQ(creditIds().size(), 1) << "not again on the same day";
+    EXPECT_EQ(pending(), 10000);
+    EXPECT_EQ(getMetaData(engine), 60000);
+
+    // The next day, after a restart, it arrives whole.
+    server.rewardStatus = 0;
+    TestDevice restarted({.settings = settings.values()});
+    restarted.device.clock = device.clock.addDays(1);
+    restarted.http.server = [this](const HttpRequest& request) { return server.serve(request); };
+    openHome(restarted);
+    restarted.run(1);
+    EXPECT_EQ(server.player->score, 60000);
+    EXPECT_EQ(getMetaData(restarted.engine), 60000);
+    EXPECT_EQ(restarted.instance<CoinCredits>().pendingCoins(), 0);
+}
+
 TEST_F(Credits, ACreditThatTheServerRefusesIsDropped)
 {
     visitAsGuest();

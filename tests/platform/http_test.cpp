@@ -61,7 +61,8 @@ HttpResponse fetch(DesktopHttp& http, const HttpRequest& request)
         response = answer;
         loop.quit();
     });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    constexpr int patienceMs = 30'000; // an answer, not this, ends each case
+    QTimer::singleShot(patienceMs, &loop, &QEventLoop::quit);
     loop.exec();
     return response;
 }

@@ -9,12 +9,13 @@
 namespace vendaro {
 namespace {
 
-/// Runs the main loop until `condition` holds, for at most two seconds.
+/// Runs the main loop until `condition` holds, for as long as a busy machine may need.
 bool loopUntil(const std::function<bool()>& condition)
 {
+    constexpr int patienceMs = 30'000;
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 2000)
+    while (!condition() && timer.elapsed() < patienceMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return condition();
 }

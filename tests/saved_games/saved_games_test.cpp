@@ -4,6 +4,7 @@
 #include "platform/language_manager.h"
 #include "rules/movement.h"
 #include "saved_games/save_file.h"
+#include "saved_games/saved_games.h"
 #include "saved_games/store/data_service.h"
 #include "support/sample_game.h"
 #include "support/test_game.h"
@@ -56,9 +57,26 @@ struct SavedGame : testing::Test {
         stored.write(content);
     }
 
+    /// What a program killed now would leave: the file, and the settings stored so far.
+    TestDevice& killAndRestart(const Settings::Values& stored)
+    {
+        return restarted_.emplace(
+            DeviceOptions{.settings = stored, .dataFolder = device.device.folder});
+    }
+
+    /// Lets the saves of ended turns reach the file and the settings.
+    void finishWrites()
+    {
+        device.instance<SavedGames>().finishWrites();
+        device.step();
+    }
+
     TestDevice device;
     TestGame game{device};
     SaveFile file{device.device, device.config};
+
+private:
+    std::optional<TestDevice> restarted_;
 };
 
 TEST_F(SavedGame, OfEachModeComesBackOnItsOwnBoardAfterARestart)
@@ -270,6 +288,114 @@ TEST_F(SavedGame, ThatFailsIsReportedAndStoresNothingUntilASecondYesLeaves)
     EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED));
     EXPECT_FALSE(device.settings.has("saved_game_player_size_local_mode"));
     EXPECT_EQ(fileContent(), before);
+}
+
+TEST_F(SavedGame, ThatFailsSpeaksOfAnEarlierSaveOnlyWhenOneWasReadBackWhole)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> before; ///< ahead of the new pass-and-play game
+        std::function<void()> during; ///< while it is played
+        const char* message;
+    };
+    const Case cases[] = {
+        {"with no earlier save", [] {}, [] {}, "save_failed_alone_lbl"},
+        {"with a game of the other mode", [&] { plant(Mode::Computer, sampleGame()); }, [] {},
+         "save_failed_lbl"},
+        {"with the file emptied while the game ran", [&] { plant(Mode::Computer, sampleGame()); },
+         [&] { overwriteFile({}); }, "save_failed_alone_lbl"},
+        {"with a save of this game's last turn", [] {},
+         [&] {
+             game.skipTurn();
+             finishWrites();
+         },
+         "save_failed_lbl"},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        device.settings.setInt(ISCOMPUTERGAMESAVED, 0);
+        QFile::remove(file.path());
+        tried.before();
+        TestGame(device, Mode::Local, 2);
+        tried.during();
+
+        // Another program keeps the file from being written, but not from being read.
+        Database rival(file.path().toStdString());
+        rival.run("begin immediate");
+        EXPECT_FALSE(leave());
+        EXPECT_EQ(game.screen().messagePanel.body.text().toStdString(),
+                  LanguageManager().getLanguageCode(0, tried.message).toStdString());
+        rival.run("rollback");
+        device.run(4);
+    }
+}
+
+TEST_F(SavedGame, KilledAfterATurnGoesOnFromTheStartOfTheNext)
+{
+    // Seat 1 buys square 7; the computer pays its rent there, and seat 1 is on turn again.
+    TestGame(device, Mode::Computer, 2);
+    game.landOn(7);
+    ASSERT_TRUE(game.pressWhenReady(game.screen().buyPanel.buyButton));
+    game.aimAt(seat2, 7);
+    ASSERT_TRUE(game.pressWhenReady(game.screen().doneButton));
+    ASSERT_TRUE(device.runUntil([&] { return game.onTurn() == seat1; }));
+    const int rent = game.board()[7].rent;
+    const int presses = device.instance<GameConroller>().diceclickCount;
+    finishWrites();
+
+    // Killed at the start of the turn, and again once its roll has been made.
+    for (const bool isRolled : {false, true}) {
+        SCOPED_TRACE(isRolled ? "after the roll" : "before the roll");
+        if (isRolled) {
+            ASSERT_TRUE(game.roll(3));
+            device.run(3);
+        }
+        TestDevice& restarted = killAndRestart(device.settings.values());
+        TestGame resumed(restarted);
+        resumed.resume(Mode::Computer);
+        EXPECT_EQ(resumed.board()[7].owner, seat1);
+        EXPECT_EQ(resumed.money(seat1), GAME_ENTRY_SCORE - game.board()[7].price + rent);
+        EXPECT_EQ(resumed.money(seat2), GAME_ENTRY_SCORE - rent);
+        EXPECT_EQ(resumed.squareOf(seat2), 7);
+        EXPECT_EQ(resumed.onTurn(), seat1);
+        EXPECT_EQ(restarted.instance<GameConroller>().diceclickCount, presses);
+        EXPECT_TRUE(resumed.roll(2));
+    }
+}
+
+TEST_F(SavedGame, KilledBeforeTheSettingsOfATurnsSaveWereStoredStillRollsOnce)
+{
+    // Left after seat 1's roll, resumed, and ended there: seat 2 is to roll next.
+    TestGame(device, Mode::Local, 2);
+    game.landOn(TaxableProperties::START);
+    ASSERT_TRUE(leave());
+    game.resume(Mode::Local);
+    const Settings::Values stored = device.settings.values();
+    ASSERT_TRUE(game.pressWhenReady(game.screen().doneButton));
+    finishWrites();
+
+    // The file holds the end of the turn, the settings still speak of its roll.
+    TestGame resumed(killAndRestart(stored));
+    resumed.resume(Mode::Local);
+    EXPECT_EQ(resumed.onTurn(), seat2);
+    EXPECT_TRUE(resumed.view().seats[seat2].die.diceBtn.isUsable());
+    EXPECT_FALSE(resumed.screen().doneButton.shown());
+}
+
+TEST_F(SavedGame, SavedAtATurnsEndIsNotOfferedOnceTheGameIsOver)
+{
+    for (const bool isWritten : {true, false}) {
+        SCOPED_TRACE(isWritten ? "written before the end" : "still being written at the end");
+        TestGame(device, Mode::Local, 2);
+        game.skipTurn();
+        if (isWritten) {
+            finishWrites();
+            ASSERT_TRUE(device.settings.isSet(ISLOCALGAMESAVED));
+        }
+        device.instance<GameOver>().renderWinnerLayout(seat1);
+        finishWrites();
+        EXPECT_FALSE(device.settings.isSet(ISLOCALGAMESAVED));
+    }
 }
 
 TEST_F(SavedGame, ThatIsMissingOrDamagedGivesAMessageAndLeadsHome)

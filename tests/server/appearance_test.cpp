@@ -1,5 +1,6 @@
 #include "server_fixture.h"
 
+#include "common/country_flags.h"
 #include "protocol/text.h"
 #include "server/appearance_rules.h"
 #include "server/http_api.h"
@@ -171,10 +172,65 @@ TEST_F(Appearances, APictureIsKeptOnlyIfItIsBuiltInOrOnThePictureHost)
               "userimage");
 }
 
+TEST_F(Appearances, OnlyAPackagedFlagAndAKnownPlatformAreKeptOnEveryWayIn)
+{
+    const std::string forgedFlag = "IN\u202E\n\a";
+    const std::vector<std::string> forgedPlatforms = {"and\u202Eroid\n", "../../../etc/passwd",
+                                                      "Android", ""};
+    // The flags of the list are kept as they are written, odd letters and all.
+    for (const std::string flag : {"India", "Congo\u2019", "Holy-See(Vatican-City-State)", "U.K"})
+        EXPECT_TRUE(isCountryFlag(flag)) << flag;
+    for (const std::string& flag : {forgedFlag, std::string("IN"), std::string("india"),
+                                    std::string("../flag/India"), std::string()})
+        EXPECT_FALSE(isCountryFlag(flag)) << flag;
+
+    // New profiles, over a socket and over HTTP, get the default flag and platform.
+    for (std::size_t i = 0; i < forgedPlatforms.size(); ++i) {
+        const std::string device = "socket" + std::to_string(i);
+        const auto joined = devices.emplace_back(server).ask(
+            PlayerConnect{.deviceId = device,
+                          .platform = forgedPlatforms[i],
+                          .countryFlag = i == 0 ? forgedFlag : forgedPlatforms[i],
+                          .meta = "MQ=="});
+        ASSERT_TRUE(joined) << i;
+        EXPECT_EQ(joined->countryFlag, "India") << i;
+        EXPECT_EQ(joined->platform, "unknown") << i;
+        const Profile made =
+            decodeProfile(
+                serve(CreatePlayer{
+                    forgedPlatforms[i], "Ana", "usr1", forgedFlag, "MQ==", {"http" + device}}))
+                ->value();
+        EXPECT_EQ(made.countryFlag, "India") << i;
+        EXPECT_EQ(server.profiles().find({"http" + device})->platform, "unknown") << i;
+    }
+
+    // A known profile keeps its flag, and what others see and the leaderboard show is checked.
+    const Profile known =
+        decodeProfile(serve(CreatePlayer{"android", "Bo", "usr1", "Brazil", "MQ==", {"bo"}}))
+            ->value();
+    ASSERT_EQ(serve(UpdatePlayer{.playerId = known._id, .countryFlag = forgedFlag}).status, 200);
+    EXPECT_EQ(profileOf("bo").countryFlag, "Brazil");
+    EXPECT_EQ(devices.emplace_back(server)
+                  .ask(PlayerConnect{.deviceId = "bo", .countryFlag = forgedFlag, .meta = "MQ=="})
+                  ->countryFlag,
+              "Brazil");
+    // The forged profile of the first socket joins a room where another player watches.
+    Device& watcher = connect("Cy");
+    ASSERT_TRUE(join(watcher, 2));
+    ASSERT_TRUE(join(devices[0], 2));
+    const PlayerDetail seen = watcher.last<NewPlayerJoin>().player;
+    EXPECT_EQ(seen.countryFlag, "India");
+    EXPECT_EQ(seen.platform, "unknown");
+    const Leaderboard board = *decodeLeaderboard(serve(GetLeaderboard{{"bo"}}));
+    for (const RankingRow& row : board.rows)
+        EXPECT_TRUE(isCountryFlag(row.countryFlag)) << row.countryFlag;
+    EXPECT_EQ(board.own->countryFlag, "Brazil");
+}
+
 TEST_F(Appearances, WhatWasStoredBeforeTheChecksIsShownChecked)
 {
-    const std::string file = testing::TempDir() + "appearances.db";
-    std::remove(file.c_str());
+    const ScratchFolder folder;
+    const std::string file = folder.file("appearances.db");
     const auto open = [&](const std::string& host) {
         return std::make_unique<GameServer>(Settings{.database = file, .pictureHost = host},
                                             [this] { return now; });
@@ -186,16 +242,19 @@ TEST_F(Appearances, WhatWasStoredBeforeTheChecksIsShownChecked)
                   ->profilePic,
               old);
     before.reset();
-    Database(file).run("UPDATE players SET name = ?", "\u202E"
-                                                      "ecila\n");
+    Database(file).run("UPDATE players SET name = ?1, country_flag = ?2, platform = ?2",
+                       "\u202E"
+                       "ecila\n",
+                       "../../../etc/passwd");
 
     const auto shown = [&](const std::string& host) {
         return open(host)->profiles().find({"d"})->appearance;
     };
     EXPECT_EQ(shown("graph.example.com").name, "ecila");
+    EXPECT_EQ(shown("graph.example.com").countryFlag, "India");
+    EXPECT_EQ(open("")->profiles().find({"d"})->platform, "unknown");
     EXPECT_EQ(shown("graph.example.com").profilePic, "userimage");
     EXPECT_EQ(shown("old.example.com").profilePic, old);
-    std::remove(file.c_str());
 }
 
 } // namespace

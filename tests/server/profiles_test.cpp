@@ -155,8 +155,8 @@ TEST_F(Profiles, AProfileRemembersItsNewestCredits)
 
 TEST_F(Profiles, AFileOfAnOlderServerKeepsWorking)
 {
-    const std::string file = testing::TempDir() + "older_profiles.db";
-    std::remove(file.c_str());
+    const ScratchFolder folder;
+    const std::string file = folder.file("older_profiles.db");
     {
         Database older(file);
         older.script(R"sql(
@@ -189,7 +189,105 @@ TEST_F(Profiles, AFileOfAnOlderServerKeepsWorking)
         EXPECT_EQ(decodeProfile(update("rich", 100, "Daily2026x12x28abcdef"))->value().score, 500);
         EXPECT_EQ(reopened.profiles().find({"d1"})->coins, 50'000);
     }
+}
+
+TEST_F(Profiles, RewardsPastTheDailyBudgetChangeNothingAndArriveWholeTheNextDay)
+{
+    const std::string file = testing::TempDir() + "budget_profiles.db";
     std::remove(file.c_str());
+    std::chrono::sys_days today{std::chrono::days(20'000)};
+    const auto open = [&] {
+        return std::make_unique<GameServer>(
+            Settings{.database = file, .dailyRewards = 50'000, .today = [&] { return today; }},
+            [this] { return now; });
+    };
+    auto running = open();
+    const auto report = [&](const std::string& id, int coins, const std::string& creditId) {
+        return serveApi(*running, encodeApiRequest(UpdatePlayer{.playerId = id,
+                                                                .name = "Changed",
+                                                                .meta = encodeMeta(coins),
+                                                                .creditId = creditId}));
+    };
+    const auto make = [&](const std::string& device) {
+        return decodeProfile(
+                   serveApi(*running,
+                            encodeApiRequest(CreatePlayer{
+                                "linux", "Ana", "usr1", "India", encodeMeta(0), {device}})))
+            ->value()
+            ._id;
+    };
+    const auto coins = [&] { return running->profiles().find({"d"})->coins; };
+    const std::string id = make("d");
+
+    // The sign-in grant is no reward. Reports count on one connection or many, with a credit id
+    // or without, and across a restart.
+    ASSERT_EQ(report(id, 50'000, "").status, 200);
+    ASSERT_EQ(report(id, 20'000, "Daily000000000000001").status, 200);
+    ASSERT_EQ(report(id, 20'000, "").status, 200);
+    running.reset();
+    running = open();
+    for (const auto& [amount, creditId] :
+         {std::pair{20'000, "Advert00000000000002"}, std::pair{10'001, ""}}) {
+        const HttpResponse answer = report(id, amount, creditId);
+        EXPECT_EQ(answer.status, keptForTomorrow) << amount;
+        EXPECT_THAT(answer.body, testing::HasSubstr("tomorrow"));
+    }
+    EXPECT_EQ(coins(), 90'000);
+    EXPECT_EQ(running->profiles().find({"d"})->appearance.name, "Changed") << "from before";
+
+    // What fits is paid, a credit that was paid is answered, and another profile has its own.
+    EXPECT_EQ(decodeProfile(report(id, 10'000, "Advert00000000000003"))->value().score, 100'000);
+    EXPECT_EQ(decodeProfile(report(id, 20'000, "Daily000000000000001"))->value().score, 100'000);
+    EXPECT_EQ(report(id, 1, "").status, keptForTomorrow);
+    EXPECT_EQ(report(make("e"), 20'000, "Advert00000000000002").status, 200);
+
+    // The next day the kept credit arrives whole, once.
+    today += std::chrono::days(1);
+    EXPECT_EQ(decodeProfile(report(id, 20'000, "Advert00000000000002"))->value().score, 120'000);
+    EXPECT_EQ(decodeProfile(report(id, 20'000, "Advert00000000000002"))->value().score, 120'000);
+    running.reset();
+    std::remove(file.c_str());
+}
+
+TEST_F(Profiles, AnAddressMakesOnlyAFewNewProfilesAnHourAndAKnownOneIsNeverRefused)
+{
+    GameServer limited({.newProfilesAllowed = 3}, [this] { return now; });
+    const auto create = [&](const std::string& device, const std::string& client) {
+        return serveApi(limited,
+                        encodeApiRequest(
+                            CreatePlayer{"linux", "Ana", "usr1", "India", encodeMeta(0), {device}}),
+                        client);
+    };
+    const auto connect = [&](const std::string& device, const std::string& client) {
+        return Device(limited, client).ask(PlayerConnect{.deviceId = device, .meta = "MA=="});
+    };
+    ASSERT_EQ(create("a1", "198.51.100.7").status, 200);
+    now += 20min;
+    ASSERT_TRUE(connect("a2", "198.51.100.7"));
+    now += 20min;
+    ASSERT_EQ(create("a3", "198.51.100.7").status, 200);
+
+    const HttpResponse refused = create("a4", "198.51.100.7");
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_THAT(refused.body, testing::HasSubstr("Too many new players"));
+    const auto overSocket = connect("a4", "198.51.100.7");
+    ASSERT_FALSE(overSocket);
+    EXPECT_THAT(overSocket.failure().message, testing::HasSubstr("Too many new players"));
+    EXPECT_FALSE(limited.profiles().find({"a4"}));
+
+    // Profiles that exist are answered, and other addresses are counted apart.
+    const std::string id = decodeProfile(create("a1", "198.51.100.7"))->value()._id;
+    EXPECT_TRUE(connect("a2", "198.51.100.7"));
+    EXPECT_EQ(serveApi(limited, encodeApiRequest(UpdatePlayer{.playerId = id, .name = "Bo"}),
+                       "198.51.100.7")
+                  .status,
+              200);
+    EXPECT_EQ(create("b1", "203.0.113.9").status, 200);
+
+    // An hour after the first, the address may make one more.
+    now += 20min;
+    EXPECT_EQ(create("a4", "198.51.100.7").status, 200);
+    EXPECT_EQ(create("a5", "198.51.100.7").status, 400);
 }
 
 TEST_F(Profiles, ASocialIdFindsAProfileOnlyWithItsDevice)

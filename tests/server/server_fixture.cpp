@@ -3,7 +3,24 @@
 #include "protocol/text.h"
 #include "rules/transfers.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 namespace vendaro::server::test {
+
+ScratchFolder::ScratchFolder()
+{
+    std::string pattern = testing::TempDir() + "vendaro-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a folder like " + pattern);
+    path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
 
 void Device::reconnect()
 {

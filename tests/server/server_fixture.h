@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
 
 namespace vendaro::server::test {
 
@@ -73,6 +74,21 @@ private:
     std::optional<Session> session_;
 };
 
+/// A folder that is the test's alone, also beside other runs of the suite, removed with it.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    /// The path of a file in the folder.
+    std::string file(std::string_view name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
 /// A server on a manual clock, with a turn time of 30 s.
 class ServerTest : public testing::Test {
 protected:
@@ -114,7 +130,8 @@ protected:
     void give(int seat, Square square);
 
     Time now = 1h;
-    GameServer server{{.seed = 1}, [this] { return now; }};
+    // Every device of a test connects from the same address.
+    GameServer server{{.newProfilesAllowed = 1000, .seed = 1}, [this] { return now; }};
     std::deque<Device> devices;
 };
 

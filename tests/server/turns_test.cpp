@@ -113,6 +113,29 @@ TEST_F(Turns, AHolderWhoHasNotRolledGetsTheTurnAgainOnce)
     }
 }
 
+TEST_F(Turns, OnlyAHolderWhoWasAwayOrInTheBackgroundGetsItsTurnBack)
+{
+    start(2);
+    const AppInForeground back{devices[0].roomId, devices[0].playerId};
+    forgetEvents();
+    // On the connection that it never lost, the holder's word that it is back changes nothing.
+    EXPECT_TRUE(devices[0].ask(back)->started);
+    wait(2s);
+    EXPECT_EQ(devices[0].heard(), Names{});
+    EXPECT_EQ(holder(), 0);
+
+    // Back from the background it has the turn again, and only once for one absence.
+    devices[0].does(AppInBackground{});
+    EXPECT_TRUE(devices[0].ask(back)->started);
+    wait(2s);
+    EXPECT_EQ(devices[0].heard(), Names{"nextTurn"});
+    EXPECT_EQ(holder(), 0);
+    EXPECT_TRUE(devices[0].ask(back)->started);
+    wait(2s);
+    EXPECT_EQ(devices[0].heard(), Names{});
+    EXPECT_EQ(holder(), 0);
+}
+
 TEST_F(Turns, AHolderWhoHasRolledHasTheTurnPassedOnButOthersDisturbNothing)
 {
     start(2);

@@ -237,7 +237,8 @@ private:
     SendTradeOffer offer_;
     int bid_ = 0;
     Time now_{};
-    GameServer server_{{.seed = 1, .log = forbidLogging}, [this] { return now_; }};
+    GameServer server_{{.newProfilesAllowed = 1 << 30, .seed = 1, .log = forbidLogging},
+                       [this] { return now_; }};
     std::deque<Device> devices_;
 };
 

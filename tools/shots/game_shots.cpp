@@ -6,6 +6,7 @@
 #include "saved_games/save_file.h"
 #include "support/test_game.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vendaro::shots {
@@ -203,6 +204,28 @@ void victory(Studio& studio)
     studio.shoot("game-winner", game.screen().winnerPanel);
 }
 
+/// A pass-and-play game left after the file of saved games, which held one against the computer,
+/// was taken away and something that is no database put in its place.
+void saveFailed(Studio& studio)
+{
+    const auto leave = [&](const TestGame& game) {
+        studio.device.run(2);
+        studio.click(game.screen().backButton);
+        studio.click(game.screen().ExitPanel.yesButton);
+    };
+    leave(TestGame(studio.device, Mode::Computer, 2));
+    studio.device.runUntil(
+        [&] { return studio.device.engine.isActiveScene(SceneId::InitialScene); });
+
+    TestGame game(studio.device, Mode::Local, 2);
+    const QString path = SaveFile(studio.device.device, studio.device.config).path();
+    QFile::remove(path);
+    QDir().mkpath(path);
+    leave(game);
+    studio.shoot("game-save-failed", game.screen().messagePanel);
+    QDir(path).removeRecursively();
+}
+
 } // namespace
 
 /// A pass-and-play game left after the file that held the saved game against the computer was
@@ -235,6 +258,7 @@ Scenarios gameScenarios()
             {"game-rent-received", rentReceived},
             {"game-ruin", ruin},
             {"game-saved-over-lost-game", savedOverLostGame},
+            {"game-save-failed", saveFailed},
             {"game-victory", victory}};
 }
 

@@ -38,6 +38,12 @@ void Studio::click(const Control& control)
         failures_.append(control.path() + " cannot be clicked");
 }
 
+QStringList Studio::failures()
+{
+    window.close();
+    return failures_ + window.warnings() + window.fontWarnings();
+}
+
 } // namespace vendaro::shots
 
 namespace vendaro::shots {

@@ -22,8 +22,9 @@ public:
     /// Lets game time pass until the control can be used, and clicks it with the pointer.
     void click(const Control& control);
 
-    /// What went wrong, QML's warnings and text drawn by fallback included.
-    QStringList failures() const { return failures_ + window.warnings() + window.fontWarnings(); }
+    /// What went wrong, QML's warnings and text drawn by fallback included, up to the window's
+    /// end: it closes the window, so it comes after the last picture.
+    QStringList failures();
 
     test::TestDevice device;
     test::TestWindow window;

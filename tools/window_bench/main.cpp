@@ -6,6 +6,9 @@
 #include "tour.h"
 #include "visitor.h"
 
+#include "saved_games/saved_games.h"
+
+#include <QElapsedTimer>
 #include <QQuickWindow>
 
 #include <iostream>
@@ -43,6 +46,19 @@ void measureResources()
               << "game-anonymous-mebibytes " << anonymousMebibytes() << '\n';
 }
 
+/// What the save at a turn's end costs the main loop, and how long its file takes elsewhere.
+void measureSave(Visitor& visitor)
+{
+    SavedGames& saves = visitor.device.instance<SavedGames>();
+    QElapsedTimer clock;
+    clock.start();
+    saves.saveAtTurnEnd();
+    const double mainLoop = clock.nsecsElapsed() / 1e6;
+    saves.finishWrites();
+    std::cout << "save-main-milliseconds " << mainLoop << '\n'
+              << "save-file-milliseconds " << clock.nsecsElapsed() / 1e6 - mainLoop << '\n';
+}
+
 /// Each stall is named after the press that came before it.
 void measureStalls(StallMeter& meter)
 {
@@ -67,6 +83,7 @@ void measureStalls(StallMeter& meter)
     visitor.wait(sceneIsUp);
     playOneRound(visitor);
     report({});
+    measureSave(visitor);
 }
 
 } // namespace

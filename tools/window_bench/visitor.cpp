@@ -6,21 +6,55 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
 namespace vendaro::bench {
 namespace {
 
-test::DeviceOptions onDesktop(const QString& dataFolder)
+test::DeviceOptions onDesktop(const QString& dataFolder, const QString& serverUrl)
 {
-    return {.replaceServices = [dataFolder](Engine& engine) {
+    return {.replaceServices = [dataFolder, serverUrl](Engine& engine) {
         Config config;
-        config.set("serverUrl", "http://127.0.0.1:1"); // nobody listens there
+        config.set("serverUrl", serverUrl);
         provideDesktopPlatform(engine, config, dataFolder);
     }};
 }
 
 } // namespace
 
-Visitor::Visitor() : device(onDesktop(dataFolder_.path())), window_(device.engine), clock_(window_)
+ClosedPort::ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (socket_ >= 0)
+            ::close(socket_);
+        throw std::runtime_error("cannot take a loopback port");
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+ClosedPort::~ClosedPort()
+{
+    ::close(socket_);
+}
+
+QString ClosedPort::url() const
+{
+    return QString("http://127.0.0.1:%1").arg(port_);
+}
+
+Visitor::Visitor()
+    : device(onDesktop(dataFolder_.path(), noServer_.url())), window_(device.engine),
+      clock_(window_)
 {
     test::storeGuestProfile(device);
     device.engine.loadScene(SceneId::Splash);

@@ -7,6 +7,22 @@
 
 namespace vendaro::bench {
 
+/// A loopback port that the system has handed to this bench and that never listens, so that a
+/// connection to it is refused for as long as the bench runs, whatever else runs on the machine.
+class ClosedPort {
+public:
+    ClosedPort();
+    ~ClosedPort();
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    QString url() const;
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
 /// A returning player at the real game: desktop platform, window and clock, from the splash on.
 /// Every operation lets real time pass, and throws if what it waits for does not come.
 class Visitor {
@@ -29,6 +45,7 @@ private:
     void use(const Control& control, const std::function<void()>& operation);
 
     QTemporaryDir dataFolder_;
+    ClosedPort noServer_;
 
 public:
     test::TestDevice device;

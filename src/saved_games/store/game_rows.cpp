@@ -194,6 +194,26 @@ std::string modeText(gamemode mode)
     return decimal(mode);
 }
 
+std::string digestOf(const GameRows& rows)
+{
+    // 64-bit FNV-1a over every value, each ended by a byte that no text holds.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto add = [&hash](const std::string& value) {
+        for (const char byte : value + '\0')
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    };
+    for (const VendaroPlayer& player : rows.players)
+        for (const auto& column : Table<VendaroPlayer>::columns)
+            add(player.*column.field);
+    for (const VendaroCity& city : rows.cities)
+        for (const auto& column : Table<VendaroCity>::columns)
+            add(city.*column.field);
+
+    std::array<char, 16> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), hash, 16).ptr;
+    return {text.data(), end};
+}
+
 GameRows toRows(const GameRecord& game, gamemode mode)
 {
     GameRows rows;

@@ -17,6 +17,10 @@ std::string modeText(gamemode mode);
 
 GameRows toRows(const GameRecord& game, gamemode mode);
 
+/// A short text that differs, all but certainly, for rows that differ in any value. The same rows
+/// give the same text in every run.
+std::string digestOf(const GameRows& rows);
+
 /// The game that the rows describe, with each seat's squares in board order. Nothing in them is
 /// trusted: unless they make a game that can be played on, this throws a StoreError that says why.
 GameRecord fromRows(const GameRows& rows, gamemode mode);

@@ -36,11 +36,14 @@ void writeGame(DataService& ds, gamemode mode, const GameRecord& game, OtherRows
     });
 }
 
-GameRecord readGame(DataService& ds, gamemode mode)
+GameRecord readGame(DataService& ds, gamemode mode, std::string* digest)
 {
     ds.ToConsoleVendaroPlayer(ds.GetVendaroPlayer(modeText(mode)));
     ds.ToConsoleVendaroCity(ds.GetVendarocity(modeText(mode)));
-    return fromRows({ds.playerInfo, ds.cityInfo}, mode);
+    const GameRows rows{ds.playerInfo, ds.cityInfo};
+    if (digest)
+        *digest = digestOf(rows);
+    return fromRows(rows, mode);
 }
 
 } // namespace vendaro

@@ -15,7 +15,8 @@ enum class OtherRows { Keep, Drop };
 /// back.
 void writeGame(DataService& ds, gamemode mode, const GameRecord& game, OtherRows otherRows);
 
-/// The stored game of a mode, checked. Throws StoreError, and never changes the file.
-GameRecord readGame(DataService& ds, gamemode mode);
+/// The stored game of a mode, checked, and the digest of its rows when `digest` is given. Throws
+/// StoreError, and never changes the file.
+GameRecord readGame(DataService& ds, gamemode mode, std::string* digest = nullptr);
 
 } // namespace vendaro

@@ -51,8 +51,10 @@ GameServer openServer(const Options& options)
         return GameServer({.database = options.dataDir / "profiles.db",
                            .turnTime = options.turnTime,
                            .largestReward = options.largestReward,
+                           .dailyRewards = options.dailyRewards,
                            .pictureHost = options.pictureHost,
                            .wrongCodesAllowed = options.wrongCodes,
+                           .newProfilesAllowed = options.newProfiles,
                            .trustForwardedFor = options.behindProxy,
                            .log = report},
                           steadyClock);

@@ -14,6 +14,8 @@ using protocol::limits::Range;
 constexpr Range ports{0, 65535};
 constexpr Range rewards{1, protocol::limits::amount.max};
 constexpr Range wrongCodes{1, 1000};
+constexpr Range dailyRewards{0, 249'999};
+constexpr Range newProfiles{1, 100'000};
 
 std::filesystem::path userDataFolder()
 {
@@ -68,6 +70,14 @@ protocol::Result<Options> parseOptions(std::span<char* const> arguments)
             if (!wrongCodes.contains(number))
                 return outside(option, wrongCodes);
             options.wrongCodes = number;
+        } else if (option == "--daily-rewards") {
+            if (!dailyRewards.contains(number))
+                return outside(option, dailyRewards);
+            options.dailyRewards = number;
+        } else if (option == "--new-profiles") {
+            if (!newProfiles.contains(number))
+                return outside(option, newProfiles);
+            options.newProfiles = number;
         } else {
             return Failure{"unknown option " + option + "; try --help"};
         }

@@ -14,7 +14,7 @@ namespace vendaro::server {
 inline constexpr const char* usage =
     "Usage: vendaro-server [--host 127.0.0.1] [--port 3000] [--data-dir DIR] [--turn-time 30000]\n"
     "                      [--picture-host HOST] [--largest-reward 20000] [--wrong-codes 5]\n"
-    "                      [--behind-proxy]";
+    "                      [--daily-rewards 200000] [--new-profiles 6] [--behind-proxy]";
 
 /// The command line of vendaro-server.
 struct Options {
@@ -25,6 +25,8 @@ struct Options {
     std::string pictureHost;
     int largestReward = Settings{}.largestReward;
     int wrongCodes = Settings{}.wrongCodesAllowed;
+    int dailyRewards = Settings{}.dailyRewards;
+    int newProfiles = Settings{}.newProfilesAllowed;
     bool behindProxy = false;
     bool help = false;
 };

@@ -1,5 +1,6 @@
 #include "server/profiles/profile_store.h"
 
+#include "common/country_flags.h"
 #include "common/resource_manager.h"
 #include "protocol/limits.h"
 #include "server/appearance_rules.h"
@@ -28,6 +29,8 @@ constexpr const char* schema = R"sql(
         games_won    INTEGER NOT NULL DEFAULT 0,
         apple_id     TEXT NOT NULL,
         grant_paid   INTEGER NOT NULL DEFAULT 0,
+        reward_day   INTEGER NOT NULL DEFAULT 0,
+        rewarded     INTEGER NOT NULL DEFAULT 0,
         UNIQUE (device_id, facebook_id, apple_id));
     CREATE INDEX IF NOT EXISTS players_by_coins ON players (coins DESC, key);
     CREATE TABLE IF NOT EXISTS fees (
@@ -56,25 +59,32 @@ constexpr AddedColumn addedColumns[] = {
      "UPDATE players SET grant_paid = 1 WHERE coins > 0;"},
     // Credits of an older file count as older than any that comes after.
     {"credits", "added", "ALTER TABLE credits ADD COLUMN added INTEGER NOT NULL DEFAULT 0;"},
+    // The coins that rewards brought on `reward_day`, a count of days since 1970 in UTC.
+    {"players", "reward_day",
+     "ALTER TABLE players ADD COLUMN reward_day INTEGER NOT NULL DEFAULT 0;"
+     "ALTER TABLE players ADD COLUMN rewarded INTEGER NOT NULL DEFAULT 0;"},
 };
 
 /// How many of its newest credit ids a profile keeps: more than a device ever has pending.
 constexpr int keptCredits = 64;
 
-/// Reads a row of "SELECT * FROM players". What was stored before names and pictures were
-/// checked is shown as if it had been checked.
+/// Reads a row of "SELECT * FROM players". What was stored before names, pictures, flags and
+/// platforms were checked is shown as if it had been checked.
 Player readPlayer(const Query& row, std::string_view pictureHost)
 {
     std::string picture = row.text(7);
     if (!isAllowedPicture(picture, pictureHost))
         picture = defaultPicture;
+    std::string flag = row.text(8);
+    if (!isCountryFlag(flag))
+        flag = defaultCountryFlag;
     return {.key = row.integer(0),
             .secretId = row.text(1),
             .publicId = row.text(2),
             .deviceId = row.text(3),
             .facebookId = row.text(4),
-            .platform = row.text(5),
-            .appearance = {withoutHiddenCharacters(row.text(6)), picture, row.text(8)},
+            .platform = std::string(checkedPlatform(row.text(5))),
+            .appearance = {withoutHiddenCharacters(row.text(6)), picture, flag},
             .coins = row.number(9),
             .gamesPlayed = row.number(10),
             .gamesWon = row.number(11)};
@@ -102,8 +112,9 @@ int ProfileStore::openingGrant(const protocol::PlayerIdentification& who)
                     : ResourceManager::SCOREWITH_GUESTLOGIN;
 }
 
-ProfileStore::ProfileStore(const std::string& path, IdSource& ids, std::string pictureHost)
-    : database_(path), ids_(ids), pictureHost_(std::move(pictureHost))
+ProfileStore::ProfileStore(const std::string& path, IdSource& ids, std::string pictureHost,
+                           RewardBudget budget)
+    : database_(path), ids_(ids), pictureHost_(std::move(pictureHost)), budget_(std::move(budget))
 {
     database_.transaction([this] {
         database_.script(schema);
@@ -147,16 +158,16 @@ Player ProfileStore::create(const protocol::PlayerIdentification& who, std::stri
     database_.run("INSERT INTO players (secret_id, public_id, device_id, facebook_id, apple_id,"
                   "  platform, name, profile_pic, country_flag, coins, grant_paid)"
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  secretId, ids_.id(), who.deviceId, who.facebookId, appleIdOf(who), platform,
-                  appearance.name, appearance.profilePic, appearance.countryFlag, opening,
-                  std::int64_t{opening > 0});
+                  secretId, ids_.id(), who.deviceId, who.facebookId, appleIdOf(who),
+                  checkedPlatform(platform), appearance.name, appearance.profilePic,
+                  appearance.countryFlag, opening, std::int64_t{opening > 0});
     return findBySecret(secretId).value();
 }
 
-Player ProfileStore::update(PlayerKey key, const Appearance& changes, int earned,
-                            std::string_view creditId)
+std::optional<Player> ProfileStore::update(PlayerKey key, const Appearance& changes, int earned,
+                                           std::string_view creditId)
 {
-    return add(key, changes, earned, creditId, false).value();
+    return add(key, changes, earned, creditId, false);
 }
 
 std::optional<Player> ProfileStore::payGrant(PlayerKey key, const Appearance& changes, int coins,
@@ -168,8 +179,8 @@ std::optional<Player> ProfileStore::payGrant(PlayerKey key, const Appearance& ch
 std::optional<Player> ProfileStore::add(PlayerKey key, const Appearance& changes, int earned,
                                         std::string_view creditId, bool isGrant)
 {
-    if (creditId.empty() && !isGrant) {
-        change(key, changes, earned);
+    if (creditId.empty() && !isGrant && earned == 0) {
+        change(key, changes, 0);
         return get(key);
     }
     bool refused = false;
@@ -186,6 +197,10 @@ std::optional<Player> ProfileStore::add(PlayerKey key, const Appearance& changes
             if (refused)
                 return;
             database_.run("UPDATE players SET grant_paid = 1 WHERE key = ?", key);
+        } else {
+            refused = !spend(key, earned);
+            if (refused)
+                return;
         }
         if (!creditId.empty()) {
             database_.run("INSERT INTO credits (player, credit_id, added) VALUES (?1, ?2,"
@@ -208,6 +223,24 @@ int ProfileStore::grantDue(PlayerKey key)
     Query due = database_.query(
         "SELECT facebook_id, apple_id FROM players WHERE key = ? AND grant_paid = 0", key);
     return due.next() ? openingGrant({{}, due.text(0), due.text(1)}) : 0;
+}
+
+bool ProfileStore::spend(PlayerKey key, int earned)
+{
+    if (!budget_.today)
+        return true;
+    const std::int64_t today = budget_.today().time_since_epoch().count();
+    Query spent = database_.query(
+        "SELECT CASE WHEN reward_day = ? THEN rewarded ELSE 0 END FROM players WHERE key = ?",
+        today, key);
+    if (!spent.next())
+        return false;
+    const std::int64_t total = spent.integer(0) + earned;
+    if (total > budget_.coinsPerDay)
+        return false;
+    database_.run("UPDATE players SET reward_day = ?, rewarded = ? WHERE key = ?", today, total,
+                  key);
+    return true;
 }
 
 void ProfileStore::change(PlayerKey key, const Appearance& changes, int earned)

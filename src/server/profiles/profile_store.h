@@ -4,12 +4,20 @@
 #include "server/profiles/database.h"
 #include "server/profiles/player.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace vendaro::server {
 
 class IdSource;
+
+/// How many coins rewards may bring one profile in a day, and which day it is.
+struct RewardBudget {
+    int coinsPerDay = 0;
+    std::function<std::chrono::sys_days()> today;
+};
 
 /// Profiles, coins, and the entry fees of running games. A change is committed when its call
 /// returns; a call that throws StorageError has changed nothing.
@@ -20,8 +28,10 @@ public:
     static int openingGrant(const protocol::PlayerIdentification& who);
 
     /// Opens or creates the store, and returns the fees of games that were cut short. Pictures
-    /// are allowed as `isAllowedPicture` says with `pictureHost`.
-    ProfileStore(const std::string& path, IdSource& ids, std::string pictureHost = {});
+    /// are allowed as `isAllowedPicture` says with `pictureHost`. Without a budget, rewards are
+    /// bounded only one by one.
+    ProfileStore(const std::string& path, IdSource& ids, std::string pictureHost = {},
+                 RewardBudget budget = {});
 
     /// A social id finds a profile only together with the device that made it.
     std::optional<Player> find(const protocol::PlayerIdentification& who);
@@ -34,9 +44,10 @@ public:
 
     /// Takes over the fields of `changes` that are not empty, and adds `earned` coins. Coins with a
     /// `creditId` are added only the first time that the profile sees that id; the profile
-    /// remembers its newest ids.
-    Player update(PlayerKey key, const Appearance& changes, int earned,
-                  std::string_view creditId = {});
+    /// remembers its newest ids. Gives nothing, and changes nothing, when the coins would take the
+    /// profile past the day's budget; a repeated `creditId` is answered all the same.
+    std::optional<Player> update(PlayerKey key, const Appearance& changes, int earned,
+                                 std::string_view creditId = {});
 
     /// Does the same with the coins of signing in, which a profile gets once, up to
     /// `openingGrant`. A profile made with coins has had them. Gives nothing, and changes
@@ -65,11 +76,14 @@ private:
                               std::string_view creditId, bool isGrant);
     /// The grant that the profile has not had yet, or 0.
     int grantDue(PlayerKey key);
+    /// Counts `earned` against the profile's budget of today, unless that would pass it.
+    bool spend(PlayerKey key, int earned);
     void change(PlayerKey key, const Appearance& changes, int earned);
 
     Database database_;
     IdSource& ids_;
     std::string pictureHost_;
+    RewardBudget budget_;
 };
 
 } // namespace vendaro::server

@@ -100,6 +100,7 @@ void Room::bind(Seat seat, Link& link)
 void Room::unbind(Seat seat)
 {
     roster_[seat].link = nullptr;
+    roster_[seat].isAway = true;
     if (game_)
         return;
     auto& absence = absences_[seat.index()];

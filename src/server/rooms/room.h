@@ -3,6 +3,7 @@
 #include "server/rooms/game.h"
 
 #include <memory>
+#include <utility>
 
 namespace vendaro::server {
 
@@ -57,6 +58,13 @@ public:
 
     /// The seat's connection is gone. The seat is kept; during the search only for a while.
     void unbind(Seat seat);
+
+    /// The seat's device says that it has gone to the background.
+    void sendToBackground(Seat seat) { roster_[seat].isAway = true; }
+
+    /// Whether the seat's device was away, without a connection or in the background, since it
+    /// last came back; from now on it is back.
+    bool comesBack(Seat seat) { return std::exchange(roster_[seat].isAway, false); }
 
     void leave(Seat seat);
 

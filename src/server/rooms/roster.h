@@ -16,6 +16,8 @@ struct Member {
     Player player;
     Link* link = nullptr; ///< None while the device is away, and after it has left.
     bool hasLeft = false;
+    /// The device has lost its connection or gone to the background since it last came back.
+    bool isAway = false;
 };
 
 /// A room's members in seat order.

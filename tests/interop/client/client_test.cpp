@@ -5,17 +5,69 @@
 
 #include <QProcess>
 #include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <optional>
 
 namespace vendaro {
 namespace {
 
 using testing::ElementsAre;
+
+/// A port of the test's own in front of a server that may stop and start again: it carries each
+/// connection on to the server while one runs, and otherwise cuts it at once, as a closed port
+/// would. A restarted server takes a new port from the system, and is still found here.
+class Relay {
+public:
+    Relay()
+    {
+        QObject::connect(&entrance_, &QTcpServer::newConnection, [this] { pass(); });
+    }
+
+    /// Listens where the system lets it, and tells where.
+    QString listen()
+    {
+        EXPECT_TRUE(entrance_.listen(QHostAddress::LocalHost));
+        return QString::number(entrance_.serverPort());
+    }
+
+    /// The server's port, or 0 while none runs.
+    void leadTo(quint16 port) { serverPort_ = port; }
+
+private:
+    void pass()
+    {
+        while (QTcpSocket* client = entrance_.nextPendingConnection()) {
+            QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            if (serverPort_ == 0) {
+                client->abort();
+                continue;
+            }
+            auto* server = new QTcpSocket(client);
+            const auto copy = [](QTcpSocket* from, QTcpSocket* to) {
+                QObject::connect(from, &QTcpSocket::readyRead, to,
+                                 [from, to] { to->write(from->readAll()); });
+            };
+            copy(client, server);
+            copy(server, client);
+            QObject::connect(server, &QTcpSocket::disconnected, client,
+                             &QTcpSocket::disconnectFromHost);
+            QObject::connect(server, &QTcpSocket::errorOccurred, client, &QTcpSocket::abort);
+            QObject::connect(client, &QTcpSocket::disconnected, server,
+                             &QTcpSocket::disconnectFromHost);
+            server->connectToHost(QHostAddress::LocalHost, serverPort_);
+        }
+    }
+
+    QTcpServer entrance_;
+    quint16 serverPort_ = 0;
+};
 
 struct Client : testing::TestWithParam<const char*>, SocketListener {
     Client() { engine.provide<SocketTransport, DesktopSockets>(); }
@@ -33,14 +85,16 @@ struct Client : testing::TestWithParam<const char*>, SocketListener {
 
     void startServer(const QStringList& more = {})
     {
-        server.start("node", QStringList{STOCK_SERVER, port, GetParam()} + more);
+        server.start("node", QStringList{STOCK_SERVER, "0", GetParam()} + more);
         port = serverSays();
+        relay.leadTo(port.toUShort());
     }
 
     void stopServer()
     {
         server.kill();
         server.waitForFinished();
+        relay.leadTo(0);
     }
 
     QString serverSays()
@@ -53,7 +107,7 @@ struct Client : testing::TestWithParam<const char*>, SocketListener {
     {
         SocketListener& listener = *this;
         manager.emplace(
-            engine, scheme + "://127.0.0.1:" + port,
+            engine, scheme + "://127.0.0.1:" + relayPort.value_or(port),
             SocketOptions{.reconnectionDelayMax = 0.1, .reconnectionAttempts = attempts}, listener);
     }
 
@@ -79,7 +133,9 @@ struct Client : testing::TestWithParam<const char*>, SocketListener {
 
     Engine engine{std::make_unique<SeededRandom>(1)};
     QProcess server;
-    QString port = "0";
+    QString port;
+    Relay relay;
+    std::optional<QString> relayPort; // where the client connects instead, if it is set
     std::optional<SocketManager> manager;
     std::vector<std::string> log;
     std::vector<std::string> events;
@@ -129,6 +185,7 @@ TEST_P(Client, DeliversWhatWasSentJustBeforeAClose)
 TEST_P(Client, ComesBackAfterARestartOfTheServer)
 {
     startServer();
+    relayPort = relay.listen();
     connect();
     expectHeartbeat();
 

@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace vendaro::test {
 namespace {
 
@@ -46,33 +48,50 @@ QPoint pointIn(const QQuickItem& item, double across)
 
 } // namespace
 
-TestWindow::TestWindow(TestDevice& device, QSize size) : window_(device.engine)
+TestWindow::TestWindow(TestDevice& device, QSize size)
 {
+    window_.emplace(device.engine);
     if (listeners.empty())
         formerHandler = qInstallMessageHandler(hearFonts);
     listeners.push_back(&fontWarnings_);
-    QObject::connect(&window_.qml(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors)
-            warnings_.append(error.toString());
-    });
+    QObject::connect(&window_->qml(), &QQmlEngine::warnings,
+                     [this](const QList<QQmlError>& errors) {
+                         for (const QQmlError& error : errors)
+                             warnings_.append(error.toString());
+                     });
     window().resize(size);
     window().requestActivate();
     if (!QTest::qWaitForWindowExposed(&window()))
         warnings_.append("The window did not appear");
 }
 
-// Qt 6.4's software renderer frees a texture only in the frame after its picture has gone, so a
-// window that ended with pictures in it would leak them.
 TestWindow::~TestWindow()
 {
-    std::erase(listeners, &fontWarnings_);
-    if (listeners.empty())
-        qInstallMessageHandler(formerHandler);
-    window_.engine().onSceneChanged(nullptr);
+    if (!window_)
+        return;
+    const qsizetype seen = warnings_.size();
+    close();
+    if (warnings_.size() > seen)
+        ADD_FAILURE() << "As the window closed:\n"
+                      << warnings_.sliced(seen).join('\n').toStdString();
+}
+
+// Qt 6.4's software renderer frees a texture only in the frame after its picture has gone, so a
+// window that ended with pictures in it would leak them.
+void TestWindow::close()
+{
+    if (!window_)
+        return;
+    window_->engine().onSceneChanged(nullptr);
     qDeleteAll(window().contentItem()->childItems());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window().releaseResources();
     window().grabWindow();
+    window_.reset(); // the QML engine and whatever it still holds, which may complain too
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::erase(listeners, &fontWarnings_);
+    if (listeners.empty())
+        qInstallMessageHandler(formerHandler);
 }
 
 QQuickItem* TestWindow::itemOf(const Widget& widget) const
@@ -121,8 +140,8 @@ void TestWindow::settle()
     // Short waits, because a busy machine may spend a long one on a single frame.
     constexpr int rounds = 10;
     constexpr int millisecondsEach = 25;
-    window_.syncLanguage();
-    const QQmlIncubationController& incubation = *window_.qml().incubationController();
+    window_->syncLanguage();
+    const QQmlIncubationController& incubation = *window_->qml().incubationController();
     waitFor([&] { return incubation.incubatingObjectCount() == 0; }, "A panel");
     for (int round = 0; round < rounds; ++round)
         QTest::qWait(millisecondsEach);

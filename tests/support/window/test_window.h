@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 class QQuickItem;
 
 namespace vendaro::test {
@@ -13,7 +15,16 @@ namespace vendaro::test {
 class TestWindow {
 public:
     explicit TestWindow(TestDevice& device, QSize size = {720, 1280});
+
+    /// Closes the window if the test has not. A warning that its closing brings is a failure of
+    /// the running test, for the test has read warnings() before then.
     ~TestWindow();
+
+    /// Tears the screen and the window down as the program does as it ends, and keeps listening
+    /// until the last of its QML has gone, so that warnings() tells everything the window ever
+    /// complained of. Afterwards only warnings() and fontWarnings() may be used; a second call
+    /// does nothing.
+    void close();
 
     /// Clicks the middle of the item whose `model` is this widget, with pointer events. Tells
     /// whether such an item was visible.
@@ -40,14 +51,14 @@ public:
     const QStringList& fontWarnings() const { return fontWarnings_; }
 
     QQuickItem* itemOf(const Widget& widget) const;
-    QQuickWindow& window() const { return window_.window(); }
+    QQuickWindow& window() const { return window_->window(); }
 
 private:
     void waitFor(const std::function<bool()>& isReady, const QString& what);
 
     QStringList warnings_;
     QStringList fontWarnings_;
-    GameWindow window_;
+    std::optional<GameWindow> window_;
 };
 
 } // namespace vendaro::test

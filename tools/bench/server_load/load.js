@@ -76,7 +76,8 @@ async function main(program) {
     // The long turn time keeps the games from ending while their players only chat.
     const ours = players => ({
         label: 'vendaro-server', players,
-        command: [program, '--port', '0', '--turn-time', '3600000', '--data-dir', `${scratch}/${players}`] });
+        command: [program, '--port', '0', '--turn-time', '3600000', '--new-profiles', '100000',
+                  '--data-dir', `${scratch}/${players}`] });
     const npm = players => ({
         label: 'npm relay', players, command: [process.execPath, `${__dirname}/relay.js`] });
 
