@@ -37,40 +37,73 @@ Text {
     property string family: model && model.script !== "" ? Theme.familyOfScript(model.script)
                                                          : Theme.fontFor(words)
     property bool bold: true
+    // Whether bold letters may give way to regular ones where, even on the lines that it may take,
+    // the text cannot fit in bold at its smallest size: a single word too short to part with a
+    // hyphen, for one.
+    property bool lightens: false
     // The lines and the size that the words take, set in C++ where a break may fall. They are
     // laid out again whenever what they depend on changes: not in a binding, for a caption
     // without a width of its own takes the width of its text; and only once the change has
-    // reached every binding, so that no text is laid out in the family of the one before.
-    property var laid: ({ text: words, size: size, lines: 1, fits: true })
-    readonly property var layoutInputs: [words, family, bold, size, floorSize, shrinks,
+    // reached every binding, so that no text is laid out in the family of the one before. The
+    // family drawn is the one that the lines were laid out in.
+    property var laid: ({ text: words, size: size, lines: 1, fits: true, family: family, bold: bold })
+    readonly property var layoutInputs: [words, family, bold, lightens, size, floorSize, shrinks,
                                          maximumLines, keepsHeight, lineHeight, Texts.shell]
 
     readonly property bool wantsTwoLines: laid.lines > 1
     readonly property int twoLineWrap: Text.WrapAtWordBoundaryOrAnywhere
 
     // A caption as wide as its one line of text has the width of its text, and takes it whole.
+    // A new family comes in while no text is shown, so that neither the old text is drawn in the
+    // new family nor the new text in the old one.
     function layOut() {
         const room = width - leftPadding - rightPadding
-        laid = width === implicitWidth && laid.lines === 1
-             ? { text: words, size: size, lines: 1, fits: true }
-             : Texts.fit(words, family, bold, size,
-                         shrinks ? floorSize : size, room, maximumLines,
-                         keepsHeight ? height - topPadding - bottomPadding : 0, lineHeight)
+        const fit = weight => Texts.fit(words, family, weight, size,
+                                        shrinks ? floorSize : size, room, maximumLines,
+                                        keepsHeight ? height - topPadding - bottomPadding : 0,
+                                        lineHeight)
+        let next = width === implicitWidth && laid.lines === 1
+                 ? { text: words, size: size, lines: 1, fits: true }
+                 : fit(bold)
+        next.bold = bold
+        if (!next.fits && bold && lightens) {
+            const light = fit(false)
+            if (light.fits) {
+                next = light
+                next.bold = false
+            }
+        }
+        next.family = family
+        if (next.family !== laid.family && laid.text !== "") {
+            laid = { text: "", size: laid.size, lines: 1, fits: true, family: laid.family,
+                     bold: laid.bold }
+            laid = { text: "", size: laid.size, lines: 1, fits: true, family: next.family,
+                     bold: laid.bold }
+        }
+        laid = next
     }
 
-    onLayoutInputsChanged: Qt.callLater(layOut)
-    onWidthChanged: Qt.callLater(layOut)
-    onHeightChanged: if (keepsHeight) Qt.callLater(layOut)
+    onLayoutInputsChanged: relayout.restart()
+    onWidthChanged: relayout.restart()
+    onHeightChanged: if (keepsHeight) relayout.restart()
     Component.onCompleted: layOut()
 
     visible: !model || model.shown
-    font.family: family
+    font.family: laid.family
     text: laid.text
     textFormat: Text.PlainText
     color: Theme.tintOf(model, ink)
     font.pixelSize: laid.size
-    font.bold: bold
+    font.bold: laid.bold
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+
+    // Several changes in one pass, a new text and its family say, are laid out once, after them all.
+    Timer {
+        id: relayout
+
+        interval: 0
+        onTriggered: caption.layOut()
+    }
 }

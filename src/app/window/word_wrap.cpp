@@ -1,6 +1,5 @@
 #include "app/window/word_wrap.h"
 
-#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -75,6 +74,26 @@ double widthOf(QString line, const QFont& font)
     laid.setLineWidth(unbounded);
     layout.endLayout();
     return laid.naturalTextWidth();
+}
+
+/// The height that a text item gives the lines, each `lineHeight` times its own as the font
+/// lays it out.
+double heightOf(const QStringList& lines, const QFont& font, double lineHeight)
+{
+    double height = 0;
+    for (const QString& line : lines) {
+        QTextLayout layout(line.isEmpty() ? QString(u' ') : line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setUseDesignMetrics(true);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine laid = layout.createLine();
+        laid.setLineWidth(1e6);
+        layout.endLayout();
+        height += laid.height() * lineHeight;
+    }
+    return height;
 }
 
 /// Whether the text may break before `at`, which the line breaking rules of Unicode allow.
@@ -225,8 +244,7 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
         for (int size = largest; size >= smallest; --size) {
             font.setPixelSize(size);
             FittedText fitted = breakLines(text, font, width);
-            const double tall =
-                fitted.lines.size() * std::ceil(QFontMetricsF(font).height()) * lineHeight;
+            const double tall = heightOf(fitted.lines, font, lineHeight);
             if (fitted.fits && fitted.lines.size() <= lines && (height <= 0 || tall <= height))
                 return fitted;
             // More lines than there is room for at this size only grow at a smaller one.

@@ -41,6 +41,8 @@ Pressable {
         lineHeight: 0.8
         // Its size is the smallest readable one: a longer name takes a second line.
         shrinks: false
+        // A single word a little too wide for the square, and too short to part, is set lighter.
+        lightens: true
         ink: Theme.textOn(tile.colour)
 
         FontMetrics { id: lines; font.family: name.font.family; font.bold: true; font.pixelSize: name.size }
