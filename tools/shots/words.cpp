@@ -8,10 +8,18 @@
 namespace vendaro::shots {
 namespace {
 
-/// A letter, a digit or a mark that shapes the letter before it: what a word is made of.
+/// A letter, a digit, a mark that shapes the letter before it, or a joiner that keeps two letters
+/// in their joined shapes: what a word is made of.
 bool inWord(QChar character)
 {
-    return character.isLetterOrNumber() || character.isMark();
+    return character.isLetterOrNumber() || character.isMark() || character == u'\u200c' ||
+           character == u'\u200d';
+}
+
+/// Whether the character counts as a letter of its own: joiners only shape the letters beside them.
+bool countsAsLetter(QChar character)
+{
+    return !character.isMark() && character != u'\u200c' && character != u'\u200d';
 }
 
 /// Chinese and Japanese, which may break between any two characters.
@@ -41,7 +49,7 @@ int lettersBefore(const QString& line, qsizetype end)
 {
     int count = 0;
     for (qsizetype at = end - 1; at >= 0 && inWord(line[at]); --at)
-        count += line[at].isMark() ? 0 : 1;
+        count += countsAsLetter(line[at]) ? 1 : 0;
     return count;
 }
 
@@ -49,8 +57,23 @@ int lettersFrom(const QString& line, qsizetype start)
 {
     int count = 0;
     for (qsizetype at = start; at < line.size() && inWord(line[at]); ++at)
-        count += line[at].isMark() ? 0 : 1;
+        count += countsAsLetter(line[at]) ? 1 : 0;
     return count;
+}
+
+/// Whether a hyphen at the end of `before` parts two letters that join, as in Arabic, with no
+/// zero-width joiner on each side to keep their joined shapes.
+bool partsJoinedLetters(const QString& before, const QString& line)
+{
+    qsizetype left = before.size() - 2;
+    while (left >= 0 && before[left].joiningType() == QChar::Joining_Transparent)
+        --left;
+    if (left < 0 || line.isEmpty())
+        return false;
+    const QChar::JoiningType leftType = before[left].joiningType();
+    const QChar::JoiningType rightType = line.front().joiningType();
+    return (leftType == QChar::Joining_Dual || leftType == QChar::Joining_Causing) &&
+           (rightType == QChar::Joining_Dual || rightType == QChar::Joining_Right);
 }
 
 /// Whether the line holds no more than one character that counts, and that one is Chinese or
@@ -163,6 +186,8 @@ QString faultOfLines(const QStringList& lines)
         if (isHyphen(last) && inWord(first)) {
             if (lettersBefore(before, before.size() - 1) < 3 || lettersFrom(line, 0) < 3)
                 return "a hyphen that leaves fewer than three letters on a side";
+            if (partsJoinedLetters(before, line))
+                return "a hyphen that parts joined letters";
             continue;
         }
         if (closesWord(first))

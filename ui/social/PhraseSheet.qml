@@ -41,7 +41,8 @@ Sheet {
         height: 560
         clip: true
         cellWidth: Math.floor((width - 6) / 2)
-        cellHeight: 74
+        // High enough for a phrase on two lines in the tallest family, that of an Indic language.
+        cellHeight: 80
         boundsBehavior: Flickable.StopAtBounds
         model: sheet.view.phrases.items
 
@@ -50,7 +51,7 @@ Sheet {
 
             model: modelData
             width: phrases.cellWidth - 8
-            height: 66
+            height: 72
             textSize: 23
             color: Theme.cardInset
         }

@@ -11,9 +11,12 @@ namespace {
 /// The fewest letters that a hyphen may leave on either side of it.
 constexpr int hyphenMargin = 3;
 
+/// What a word is made of: letters, digits, the marks that shape them, and the joiners that keep
+/// two of them together or apart without a break.
 bool inWord(QChar character)
 {
-    return character.isLetterOrNumber() || character.isMark();
+    return character.isLetterOrNumber() || character.isMark() || character == u'\u200c' ||
+           character == u'\u200d';
 }
 
 bool isHyphen(QChar character)
@@ -40,21 +43,61 @@ bool mayNotStartLine(QChar character)
         .contains(character);
 }
 
-/// Letters of the word that ends at `end`, or that starts at `start`, marks not counted.
+/// How many letters there are in [start, end), each letter as a reader sees it: a base with its
+/// marks, one cluster of the text.
+int lettersIn(const QString& text, qsizetype start, qsizetype end)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme,
+                                QStringView(text).mid(start, end - start));
+    int count = 0;
+    for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary())
+        ++count;
+    return count;
+}
+
+/// Letters of the word that ends at `end`, or that starts at `start`.
 int lettersBefore(const QString& text, qsizetype end)
 {
-    int count = 0;
-    for (qsizetype at = end - 1; at >= 0 && inWord(text[at]); --at)
-        count += text[at].isMark() ? 0 : 1;
-    return count;
+    qsizetype start = end;
+    while (start > 0 && inWord(text[start - 1]))
+        --start;
+    return lettersIn(text, start, end);
 }
 
 int lettersFrom(const QString& text, qsizetype start)
 {
-    int count = 0;
-    for (qsizetype at = start; at < text.size() && inWord(text[at]); ++at)
-        count += text[at].isMark() ? 0 : 1;
-    return count;
+    qsizetype end = start;
+    while (end < text.size() && inWord(text[end]))
+        ++end;
+    return lettersIn(text, start, end);
+}
+
+/// Whether the letters on either side of `at` are joined, as in Arabic: then each side of a break
+/// keeps the shape that joins it to the other.
+bool joinsAcross(const QString& text, qsizetype at)
+{
+    qsizetype before = at - 1;
+    while (before >= 0 && text[before].joiningType() == QChar::Joining_Transparent)
+        --before;
+    qsizetype after = at;
+    while (after < text.size() && text[after].joiningType() == QChar::Joining_Transparent)
+        ++after;
+    if (before < 0 || after >= text.size())
+        return false;
+    const QChar::JoiningType left = text[before].joiningType();
+    const QChar::JoiningType right = text[after].joiningType();
+    return (left == QChar::Joining_Dual || left == QChar::Joining_Causing) &&
+           (right == QChar::Joining_Dual || right == QChar::Joining_Right ||
+            right == QChar::Joining_Causing);
+}
+
+/// The start of a word up to `cut`, with the hyphen that ends it on its line.
+QString hyphenated(const QString& text, qsizetype start, qsizetype cut)
+{
+    QString piece = text.mid(start, cut - start);
+    if (joinsAcross(text, cut))
+        piece += QChar(u'\u200d');
+    return piece + u'-';
 }
 
 /// The width that a line takes as a text item lays it out, spaces at its end left out.
@@ -152,7 +195,7 @@ qsizetype hyphenPlace(const QString& text, qsizetype start, qsizetype end, const
         if (!inWord(text[at - 1]) || !inWord(text[at]) || lettersBefore(text, at) < hyphenMargin ||
             lettersFrom(text, at) < hyphenMargin)
             continue;
-        if (widthOf(text.mid(start, at - start) + u'-', font) > width)
+        if (widthOf(hyphenated(text, start, at), font) > width)
             break;
         best = at;
     }
@@ -167,6 +210,19 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
     const std::vector<qsizetype> places = breakPlaces(text);
     qsizetype start = 0;
     std::size_t next = 0;
+    // Whether the line before ended inside a joined word, which this line goes on with.
+    bool joined = false;
+    const auto add = [&](QString line) {
+        if (joined)
+            line.prepend(u'\u200d');
+        fitted.lines.append(line);
+        joined = false;
+    };
+    const auto addHyphenated = [&](qsizetype cut) {
+        add(hyphenated(text, start, cut));
+        joined = joinsAcross(text, cut);
+        start = cut;
+    };
     while (start < text.size()) {
         // The furthest place that keeps the line within the width.
         std::size_t chosen = next;
@@ -186,8 +242,7 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
             const qsizetype end = places[chosen];
             const qsizetype cut = hyphenPlace(text, start, end, font, width);
             if (cut > start) {
-                fitted.lines.append(text.mid(start, cut - start) + u'-');
-                start = cut;
+                addHyphenated(cut);
                 continue;
             }
             fitted.fits = false;
@@ -201,8 +256,7 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
             if (widthOf(word, font) > width) {
                 const qsizetype cut = hyphenPlace(text, start, end, font, width);
                 if (cut > places[furthest]) {
-                    fitted.lines.append(text.mid(start, cut - start) + u'-');
-                    start = cut;
+                    addHyphenated(cut);
                     next = furthest;
                     continue;
                 }
@@ -210,7 +264,7 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
         }
         if (endsInLineBreak(line))
             line.chop(1);
-        fitted.lines.append(line);
+        add(line);
         start = places[furthest];
         next = furthest;
     }
