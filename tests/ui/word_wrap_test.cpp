@@ -1,7 +1,6 @@
 #include "app/window/word_wrap.h"
 
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -34,13 +33,12 @@ double widthOf(QString line, const QFont& font)
     return laid.naturalTextWidth();
 }
 
+/// Letters as a reader counts them: base characters, each with the marks that shape it.
 int letters(QStringView text)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-        ++count;
-    return count;
+    return static_cast<int>(std::ranges::count_if(text, [](QChar character) {
+        return !character.isMark() && character != u'\u200c' && character != u'\u200d';
+    }));
 }
 
 /// The lines joined back into the text: a hyphen that breaks a word and its joiners taken out.

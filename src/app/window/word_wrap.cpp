@@ -43,15 +43,18 @@ bool mayNotStartLine(QChar character)
         .contains(character);
 }
 
-/// How many letters there are in [start, end), each letter as a reader sees it: a base with its
-/// marks, one cluster of the text.
+/// How many letters there are in [start, end): each a base character with the marks and joiners
+/// that follow it, so that a conjunct counts the letters that it joins.
 int lettersIn(const QString& text, qsizetype start, qsizetype end)
 {
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme,
-                                QStringView(text).mid(start, end - start));
     int count = 0;
-    for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary())
-        ++count;
+    for (qsizetype at = start; at < end; ++at) {
+        const QChar character = text[at];
+        count += character.isMark() || character.isLowSurrogate() || character == u'\u200c' ||
+                         character == u'\u200d'
+                     ? 0
+                     : 1;
+    }
     return count;
 }
 

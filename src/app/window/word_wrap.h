@@ -18,10 +18,11 @@ struct FittedText {
 /// reader expects: between words, or between Chinese and Japanese characters, never leaving one of
 /// them alone on the last line, never before a closing mark, and never between a word and the
 /// number after it. A word that cannot fit on a line by itself breaks with a hyphen that leaves at
-/// least three letters on each side, a letter being a base with its marks; a hyphen already in a
-/// word is a break only on the same terms. Inside a joined word, as in Arabic, a zero-width joiner
-/// before the hyphen and at the start of the next line keeps both halves in their joined shapes.
-/// A line break in the text is kept. `fits` tells whether every line came within the width.
+/// least three letters on each side, a letter being a base character with its marks; a hyphen
+/// already in a word is a break only on the same terms. Inside a joined word, as in Arabic, a
+/// zero-width joiner before the hyphen and at the start of the next line keeps both halves in their
+/// joined shapes. A line break in the text is kept. `fits` tells whether every line came within the
+/// width.
 FittedText breakLines(const QString& text, const QFont& font, double width);
 
 /// The text at the largest size from `largest` down to `smallest` at which it fits on one line,
