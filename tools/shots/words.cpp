@@ -163,7 +163,7 @@ QStringList linesOf(const QString& text, const QFont& font, double width, int wr
     return lines;
 }
 
-QString faultOfLines(const QStringList& lines)
+QString faultOfLines(const QStringList& lines, bool breaksAreLaidOut)
 {
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const QString& line = lines[index];
@@ -173,7 +173,9 @@ QString faultOfLines(const QStringList& lines)
             return "a number alone on a line";
         if (index == 0)
             continue;
-        const QString& before = lines[index - 1];
+        QString before = lines[index - 1];
+        if (breaksAreLaidOut && before.endsWith(QChar::LineSeparator))
+            before.chop(1);
         if (before.isEmpty() || line.isEmpty() || before.back() == QChar::LineSeparator)
             continue;
         const QChar last = before.back();
@@ -224,7 +226,11 @@ QStringList brokenTexts(QQuickItem& root)
                 faults.append(describe("cut short", lines));
             continue;
         }
-        if (const QString fault = faultOfLines(lines); !fault.isEmpty())
+        // A caption that lays its words out in lines itself shows them with breaks of its own,
+        // unless the words already had some.
+        const QVariant words = item->property("words");
+        const bool breaksAreLaidOut = words.isValid() && !words.toString().contains(u'\n');
+        if (const QString fault = faultOfLines(lines, breaksAreLaidOut); !fault.isEmpty())
             faults.append(describe(fault, lines));
     }
     return faults;

@@ -18,7 +18,9 @@ QStringList brokenTexts(QQuickItem& root);
 /// The lines that a text of this font, width and wrapping takes, as the text itself lays them out.
 QStringList linesOf(const QString& text, const QFont& font, double width, int wrapMode);
 
-/// What is wrong with these lines of one text, if anything.
-QString faultOfLines(const QStringList& lines);
+/// What is wrong with these lines of one text, if anything. A line break of the text's own is no
+/// fault, unless `breaksAreLaidOut`: then the breaks were set where the text was laid out in lines,
+/// and each is held to the same rules as a wrap.
+QString faultOfLines(const QStringList& lines, bool breaksAreLaidOut = false);
 
 } // namespace vendaro::shots
