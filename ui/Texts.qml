@@ -13,4 +13,14 @@ QtObject {
     function inReadingOrder(line) {
         return /^[^:]+: ?[\u0600-\u06ff]/.test(line) ? "\u200f" + line : line
     }
+
+    // A caption's text in lines that fit `width`, and the size it takes: the largest from `largest`
+    // down to `smallest` on one line, and failing that on two, up to `lines`. Lines break only
+    // between words, or with a hyphen inside a word too long for one; see WordWrap.
+    // A height above nothing bounds the lines too, at `lineHeight` each.
+    function fit(text, family, bold, largest, smallest, width, lines, height, lineHeight) {
+        return shell ? shell.words.fit(text, family, bold, largest, smallest, width, lines, height,
+                                       lineHeight)
+                     : { text: text, size: largest, lines: 1, fits: true }
+    }
 }

@@ -1,6 +1,12 @@
 #include "studio.h"
 
 #include "common/resource_manager.h"
+#include "engine/scene.h"
+#include "platform/system_overlay.h"
+#include "words.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace vendaro::shots {
 
@@ -13,8 +19,10 @@ Studio::Studio(const QDir& folder, int language, QSize size, const test::DeviceO
 
 void Studio::shoot(const QString& name)
 {
+    raiseBanner();
     if (!window.grab().save(folder_.filePath(name + ".png")))
         failures_.append("cannot save " + name);
+    readTexts(name);
 }
 
 void Studio::shoot(const QString& name, const Widget& subject)
@@ -34,6 +42,25 @@ QStringList Studio::failures()
 {
     window.close();
     return failures_ + window.warnings() + window.fontWarnings();
+}
+
+} // namespace vendaro::shots
+
+namespace vendaro::shots {
+
+void Studio::raiseBanner()
+{
+    // Only the game gives up room to the banner: elsewhere it lies over the foot of the screen.
+    const Scene* scene = device.engine.scene();
+    SystemOverlay* overlay = device.engine.find<SystemOverlay>();
+    if (withBanner && overlay && scene && scene->objectName() == "game")
+        overlay->bottomBanner.show();
+}
+
+void Studio::readTexts(const QString& name)
+{
+    for (const QString& fault : brokenTexts(*window.window().contentItem()))
+        failures_.append(name + ": " + fault);
 }
 
 } // namespace vendaro::shots

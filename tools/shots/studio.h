@@ -28,8 +28,15 @@ public:
 
     test::TestDevice device;
     test::TestWindow window;
+    /// Whether each picture of the game is taken above a bottom banner, which shrinks the board.
+    bool withBanner = false;
 
 private:
+    /// Shows the bottom banner where the banner is wanted and the platform has one.
+    void raiseBanner();
+    /// Adds a failure for each text of the window that is cut short or broken inside a word.
+    void readTexts(const QString& name);
+
     QDir folder_;
     QStringList failures_;
 };

@@ -1,49 +1,109 @@
 import QtQuick
 import Vendaro
 
-// Plain text that shrinks to fit its box. It mirrors a Label if it is given one.
-// For several lines, set wrapMode and give it a height. It never shrinks below the smallest
-// readable size: a box high enough for two lines gets them by itself when one line would have to,
-// breaking inside a word if it must, and what does not fit even so ends in an ellipsis.
+// Plain text that shrinks to fit its box. It mirrors a Label if it is given one, or shows `words`.
+// It never shrinks below the smallest readable size: past that it takes more lines where its box
+// has room for them (set wrapMode, or give it a box high enough for two), breaking between words,
+// or with a hyphen inside a word too long for a line. What does not fit even so ends in an
+// ellipsis, which only a caption that `shortens` may show.
 Text {
     id: caption
 
     property var model: null
+    property string words: model ? Texts.inReadingOrder(model.text) : ""
     property color ink: Theme.white
     property int size: Theme.textBody
+    // Whether the text may end in an ellipsis where it cannot fit: only a player's name may, and a
+    // long name of a country beside its flag.
+    property bool shortens: false
+    // Whether it may shrink from its size to fit: past that, or where it may not, it takes more
+    // lines.
+    property bool shrinks: true
+    // Whether its lines must fit its height: not where the box grows with them.
+    property bool keepsHeight: true
     // The smallest size it takes: the smallest readable one, or its own where that is smaller.
     readonly property int floorSize: Math.min(size, Theme.textSmallest)
-    // Whether one line would have to shrink below the smallest readable size. A line laid out whole
-    // can come to a little more than its measure, in the shaped scripts above all.
-    readonly property bool wantsTwoLines: smallest.advanceWidth * 1.04 + 2 > width
+    // How many lines it may take: as many as its box holds where it wraps, otherwise one, or two
+    // in a box high enough for them.
+    property int maximumLines: Math.min(maximumLineCount, wrapMode === Text.NoWrap
+                                        ? (height >= 2.6 * floorSize ? 2 : 1)
+                                        : Math.max(1, Math.floor(height / (1.4 * lineHeight
+                                                                                           * floorSize))))
+    // The family and weight of its letters. They are set here and not read from `font`, whose
+    // size follows from them. A label tells the script of a new text before the text itself, so
+    // that the family is ready for its letters; a text that were laid out even once in a family
+    // without them would be shaped by fallback. Back to a script without a family of its own, the
+    // family follows the text, for the family of the other letters draws these too.
+    property string family: model && model.script !== "" ? Theme.familyOfScript(model.script)
+                                                         : Theme.fontFor(words)
+    property bool bold: true
+    // Whether bold letters may give way to regular ones where, even on the lines that it may take,
+    // the text cannot fit in bold at its smallest size: a single word too short to part with a
+    // hyphen, for one.
+    property bool lightens: false
+    // The lines and the size that the words take, set in C++ where a break may fall. They are
+    // laid out again whenever what they depend on changes: not in a binding, for a caption
+    // without a width of its own takes the width of its text; and only once the change has
+    // reached every binding, so that no text is laid out in the family of the one before. The
+    // family drawn is the one that the lines were laid out in.
+    property var laid: ({ text: words, size: size, lines: 1, fits: true, family: family, bold: bold })
+    readonly property var layoutInputs: [words, family, bold, lightens, size, floorSize, shrinks,
+                                         maximumLines, keepsHeight, lineHeight, Texts.shell]
+
+    readonly property bool wantsTwoLines: laid.lines > 1
     readonly property int twoLineWrap: Text.WrapAtWordBoundaryOrAnywhere
 
+    // A caption as wide as its one line of text has the width of its text, and takes it whole.
+    // A new family comes in while no text is shown, so that neither the old text is drawn in the
+    // new family nor the new text in the old one.
+    function layOut() {
+        const room = width - leftPadding - rightPadding
+        const fit = weight => Texts.fit(words, family, weight, size,
+                                        shrinks ? floorSize : size, room, maximumLines,
+                                        keepsHeight ? height - topPadding - bottomPadding : 0,
+                                        lineHeight)
+        let next = width === implicitWidth && laid.lines === 1
+                 ? { text: words, size: size, lines: 1, fits: true }
+                 : fit(bold)
+        next.bold = bold
+        if (!next.fits && bold && lightens) {
+            const light = fit(false)
+            if (light.fits) {
+                next = light
+                next.bold = false
+            }
+        }
+        next.family = family
+        if (next.family !== laid.family && laid.text !== "") {
+            laid = { text: "", size: laid.size, lines: 1, fits: true, family: laid.family,
+                     bold: laid.bold }
+            laid = { text: "", size: laid.size, lines: 1, fits: true, family: next.family,
+                     bold: laid.bold }
+        }
+        laid = next
+    }
+
+    onLayoutInputsChanged: relayout.restart()
+    onWidthChanged: relayout.restart()
+    onHeightChanged: if (keepsHeight) relayout.restart()
+    Component.onCompleted: layOut()
+
     visible: !model || model.shown
-    // A label tells the script of a new text before the text itself, so that the family is ready
-    // for its letters; a text that were laid out even once in a family without them would be
-    // shaped by fallback. Back to a script without a family of its own, the family follows the
-    // text, for the family of the other letters draws these too.
-    font.family: model && model.script !== "" ? Theme.familyOfScript(model.script)
-                                              : Theme.fontFor(text)
-    text: model ? Texts.inReadingOrder(model.text) : ""
+    font.family: laid.family
+    text: laid.text
     textFormat: Text.PlainText
     color: Theme.tintOf(model, ink)
-    font.pixelSize: size
-    font.bold: true
-    fontSizeMode: Text.Fit
-    minimumPixelSize: floorSize
-    wrapMode: wantsTwoLines && height >= 2.6 * floorSize ? twoLineWrap : Text.NoWrap
+    font.pixelSize: laid.size
+    font.bold: laid.bold
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
 
-    TextMetrics {
-        id: smallest
+    // Several changes in one pass, a new text and its family say, are laid out once, after them all.
+    Timer {
+        id: relayout
 
-        font.family: caption.font.family
-        font.bold: caption.font.bold
-        font.pixelSize: caption.floorSize
-        // Measured only in the family of the caption, which may follow a new text.
-        text: font.family === caption.font.family ? caption.text : ""
+        interval: 0
+        onTriggered: caption.layOut()
     }
 }

@@ -16,7 +16,7 @@ Item {
     Caption {
         width: amount.x - 12
         height: parent.height
-        text: fact.caption
+        words: fact.caption
         size: fact.size - 2
         ink: Theme.inkSoft
         horizontalAlignment: Text.AlignLeft

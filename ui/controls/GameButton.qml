@@ -55,13 +55,19 @@ Pressable {
             Caption {
                 anchors.fill: parent
                 anchors.margins: 4
+                anchors.topMargin: laid.lines > 1 ? 1 : 4
+                anchors.bottomMargin: anchors.topMargin
                 anchors.leftMargin: button.icon ? symbol.x + symbol.width + 8 : 10
                 anchors.rightMargin: button.icon ? Theme.gap : 10
-                font.family: Theme.fontFor(button.text)
-                text: button.text
+                family: Theme.fontFor(button.text)
+                words: button.text
                 size: button.textSize
                 ink: Theme.textOn(button.faceColor)
                 wrapMode: Text.WordWrap
+                // Two lines stand closer, and take the face's whole height, so that a long label
+                // fits a button of the usual height.
+                maximumLines: 2
+                lineHeight: laid.lines > 1 ? 0.9 : 1
             }
         }
     ]

@@ -65,7 +65,7 @@ Rectangle {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         visible: field.counting
-        text: field.length + "/" + field.model.limit
+        words: field.length + "/" + field.model.limit
         size: Theme.textSmall
         ink: field.full ? Theme.red : Theme.inkSoft
     }
@@ -73,9 +73,9 @@ Rectangle {
     Caption {
         anchors.fill: input
         visible: !input.text && !input.preeditText
-        text: field.model.placeholder
+        words: field.model.placeholder
         ink: Theme.locked
-        font.bold: false
+        bold: false
         horizontalAlignment: Text.AlignLeft
     }
 }

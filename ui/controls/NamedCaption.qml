@@ -9,13 +9,14 @@ import Vendaro
 Caption {
     id: caption
 
-    readonly property string words: model ? model.text : ""
+    // The words as the label has them, the name among them.
+    readonly property string said: model ? model.text : ""
     readonly property string name: model ? model.name : ""
-    readonly property bool leads: name !== "" && words.startsWith(name)
-    readonly property bool ends: name !== "" && !leads && words.endsWith(name)
+    readonly property bool leads: name !== "" && said.startsWith(name)
+    readonly property bool ends: name !== "" && !leads && said.endsWith(name)
     readonly property bool naming: leads || ends
-    readonly property string rest: leads ? words.slice(name.length)
-                                 : ends ? words.slice(0, words.length - name.length) : words
+    readonly property string rest: leads ? said.slice(name.length)
+                                 : ends ? said.slice(0, said.length - name.length) : said
     readonly property string shownName: "\u2068" + shortName.elidedText + "\u2069"
 
     // What must fit beside each other: the rest of the words and the name's first letters.
@@ -25,12 +26,9 @@ Caption {
     readonly property bool namingWraps: naming && namingWidth * namingSize / size > width - 4
                                         && height >= 2.6 * floorSize
 
-    text: Texts.inReadingOrder(leads ? shownName + rest : ends ? rest + shownName : words)
-    font.pixelSize: naming ? namingSize : size
-    fontSizeMode: naming ? Text.FixedSize : Text.Fit
-    wrapMode: naming ? (namingWraps ? Text.WordWrap : Text.NoWrap)
-                     : wantsTwoLines && height >= 2.6 * Theme.textSmallest ? twoLineWrap
-                                                                           : Text.NoWrap
+    text: naming ? Texts.inReadingOrder(leads ? shownName + rest : rest + shownName) : laid.text
+    font.pixelSize: naming ? namingSize : laid.size
+    wrapMode: naming && namingWraps ? Text.WordWrap : Text.NoWrap
     maximumLineCount: 2
     elide: Text.ElideRight
 
@@ -41,7 +39,7 @@ Caption {
         // The family of the new words, found as the caption finds its own: the caption's font,
         // whose size follows from this, cannot be a source.
         font.family: caption.model && caption.model.script !== ""
-                     ? Theme.familyOfScript(caption.model.script) : Theme.fontFor(caption.words)
+                     ? Theme.familyOfScript(caption.model.script) : Theme.fontFor(caption.said)
         font.bold: true
         font.pixelSize: caption.size
         text: caption.rest

@@ -13,7 +13,7 @@ Sheet {
 
     width: 540
 
-    Paragraph { width: sheet.contentWidth; text: sheet.message; size: 28 }
+    Paragraph { width: sheet.contentWidth; words: sheet.message; size: 28 }
 
     ButtonRow {
         GameButton { width: parent.share; model: sheet.view.yesButton; text: sheet.yes; color: sheet.leaves ? Theme.red : Theme.green }

@@ -77,9 +77,9 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: sheet.closeButton || sheet.emblem ? 88 : Theme.padding
                 anchors.rightMargin: anchors.leftMargin
-                text: sheet.title
+                words: sheet.title
                 size: Theme.textTitle
-                fontSizeMode: sheet.titleIsName ? Text.FixedSize : Text.Fit
+                shrinks: !sheet.titleIsName
                 wrapMode: Text.NoWrap
                 elide: sheet.titleIsName ? Text.ElideRight : Text.ElideNone
                 ink: Theme.textOn(sheet.accent)

@@ -19,7 +19,7 @@ Pressable {
             anchors.fill: parent
             anchors.margins: 20
             anchors.topMargin: 12
-            text: button.text
+            words: button.text
             size: Theme.textLarge
         }
     }

@@ -25,7 +25,7 @@ Rectangle {
         spacing: Theme.padding
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 110; sprite: "Sprites/icons/hourglass" }
-        Paragraph { width: column.width; text: notice.text; size: Theme.textLarge; ink: Theme.white; font.bold: true }
+        Paragraph { width: column.width; words: notice.text; size: Theme.textLarge; ink: Theme.white; bold: true }
 
         Rectangle {
             width: column.width
@@ -34,7 +34,7 @@ Rectangle {
             visible: notice.strip !== null && notice.strip.shown && notice.strip.text !== ""
             color: Theme.tintOf(notice.strip, Theme.red)
 
-            Caption { anchors.fill: parent; text: notice.strip ? notice.strip.text : ""; ink: parent.color.g > 0.5 ? Theme.ink : Theme.white }
+            Caption { anchors.fill: parent; words: notice.strip ? notice.strip.text : ""; ink: parent.color.g > 0.5 ? Theme.ink : Theme.white }
         }
     }
 }

@@ -23,7 +23,7 @@ Rectangle {
         Caption {
             anchors.fill: parent
             anchors.margins: 3
-            text: Texts.of("advert_badge_lbl")
+            words: Texts.of("advert_badge_lbl")
             size: Theme.textSmall
             ink: Theme.ink
         }
@@ -35,14 +35,14 @@ Rectangle {
 
         Caption {
             width: parent.width
-            text: Texts.of("advert_placeholder_lbl")
+            words: Texts.of("advert_placeholder_lbl")
             size: placeholder.textSize
             ink: Theme.ink
         }
 
         Paragraph {
             width: parent.width
-            text: Texts.of("advert_placeholder_msg")
+            words: Texts.of("advert_placeholder_msg")
             size: placeholder.textSize * 0.7
             ink: Theme.inkSoft
         }

@@ -57,16 +57,22 @@ Item {
 
         Rectangle {
             width: tile.width
-            height: 48
+            height: Math.max(48, offer.implicitHeight + 16)
             radius: Theme.radius
             color: Theme.card
 
             Rectangle { x: 52; y: parent.height - 10; width: 16; height: 16; rotation: 45; color: Theme.card }
 
             Caption {
-                anchors.fill: parent
-                anchors.margins: 8
-                text: tile.view.dailyBonusDisplayText.text
+                id: offer
+
+                x: 8
+                y: 8
+                width: parent.width - 16
+                height: parent.height - 16
+                maximumLines: 3
+                keepsHeight: false
+                words: tile.view.dailyBonusDisplayText.text
                 size: Theme.textSmall
                 ink: Theme.ink
             }
@@ -88,7 +94,7 @@ Item {
             border.color: Theme.gold
             transform: Translate { NumberAnimation on y { from: 24; to: 0; duration: 1000; easing.type: Easing.OutCubic } }
 
-            Caption { anchors.fill: parent; text: tile.view.textReward.text; size: 52; ink: Theme.gold }
+            Caption { anchors.fill: parent; words: tile.view.textReward.text; size: 52; ink: Theme.gold }
         }
     }
 

@@ -35,7 +35,7 @@ Item {
             Caption {
                 anchors.fill: parent
                 anchors.margins: Theme.gap
-                text: Texts.of("advert_unavailable_msg")
+                words: Texts.of("advert_unavailable_msg")
             }
         }
     }

@@ -45,7 +45,7 @@ Modal {
                 spacing: 12
 
                 Picture { width: 56; sprite: "Sprites/coin" }
-                Caption { height: 56; text: "+" + advert.view.reward; size: Theme.textTitle; ink: Theme.ink }
+                Caption { height: 56; words: "+" + advert.view.reward; size: Theme.textTitle; ink: Theme.ink }
             }
 
             ProgressBar {
@@ -55,7 +55,7 @@ Modal {
                 fillColor: Theme.green
             }
 
-            Paragraph { width: parent.width; text: Texts.of("advert_watch_to_end_msg") }
+            Paragraph { width: parent.width; words: Texts.of("advert_watch_to_end_msg") }
         }
     }
 }

@@ -25,7 +25,7 @@ Modal {
             Picture { anchors.centerIn: parent; width: 84; sprite: "Sprites/icons/hourglass"; tint: Theme.ink }
         }
 
-        Paragraph { width: sheet.contentWidth; text: Texts.of("idle_msg") }
+        Paragraph { width: sheet.contentWidth; words: Texts.of("idle_msg") }
 
         GameButton {
             width: sheet.contentWidth

@@ -16,7 +16,7 @@ Modal {
         accent: Theme.purple
         closeButton: panel.view.close
 
-        Paragraph { width: sheet.contentWidth; text: Texts.of("rating_msg") }
+        Paragraph { width: sheet.contentWidth; words: Texts.of("rating_msg") }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

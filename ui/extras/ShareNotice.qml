@@ -37,16 +37,16 @@ Item {
 
                 Paragraph {
                     width: parent.width
-                    text: Texts.of("share_copied_msg")
+                    words: Texts.of("share_copied_msg")
                     ink: Theme.white
-                    font.bold: true
+                    bold: true
                     horizontalAlignment: Text.AlignLeft
                 }
 
                 Paragraph {
                     width: parent.width
                     visible: notice.view.file.text !== ""
-                    text: Texts.of("share_screenshot_lbl") + " " + notice.view.file.text
+                    words: Texts.of("share_screenshot_lbl") + " " + notice.view.file.text
                     size: Theme.textSmall
                     ink: Theme.mist
                     horizontalAlignment: Text.AlignLeft

@@ -28,6 +28,6 @@ Rectangle {
             model: account.view.Username
             visible: text !== ""
         }
-        Caption { id: status; height: 48; model: account.view.txtStatus; size: Theme.textSmall; font.bold: false }
+        Caption { id: status; height: 48; model: account.view.txtStatus; size: Theme.textSmall; bold: false }
     }
 }

@@ -25,7 +25,7 @@ Row {
 
             Caption {
                 anchors.fill: parent
-                text: parent.index + 1
+                words: parent.index + 1
                 size: 16
                 ink: parent.modelData.available ? Theme.ink : Theme.white
             }

@@ -17,7 +17,7 @@ Modal {
         closeButton: panel.view.close
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 190; sprite: "Sprites/coins" }
-        Paragraph { width: sheet.contentWidth; text: Texts.of("watch_advert_msg") }
+        Paragraph { width: sheet.contentWidth; words: Texts.of("watch_advert_msg") }
 
         GameButton {
             width: sheet.contentWidth

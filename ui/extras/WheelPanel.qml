@@ -55,7 +55,7 @@ Modal {
                 Caption {
                     anchors.fill: parent
                     anchors.margins: 14
-                    text: Texts.of("wheel_spin_btn")
+                    words: Texts.of("wheel_spin_btn")
                     size: Theme.textLarge
                     ink: Theme.ink
                 }
@@ -75,10 +75,10 @@ Modal {
             Caption {
                 anchors.fill: parent
                 anchors.margins: 10
-                text: parent.hasPrize ? panel.view.winText.text : Texts.of("wheel_hint_msg")
+                words: parent.hasPrize ? panel.view.winText.text : Texts.of("wheel_hint_msg")
                 size: parent.hasPrize ? Theme.textTitle : Theme.textBody
                 ink: Theme.ink
-                font.bold: parent.hasPrize
+                bold: parent.hasPrize
                 wrapMode: Text.WordWrap
             }
         }

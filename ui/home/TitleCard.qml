@@ -14,5 +14,5 @@ Column {
     Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 600; height: 200; sprite: "Sprites/logo" }
     Picture { width: card.width; height: 130; sprite: "Sprites/skyline" }
     ProgressBar { anchors.horizontalCenter: parent.horizontalCenter; width: 480; height: 22; fraction: card.fraction }
-    Caption { x: 40; width: card.width - 80; height: 40; text: card.text; ink: Theme.mist }
+    Caption { x: 40; width: card.width - 80; height: 40; words: card.text; ink: Theme.mist }
 }

@@ -12,7 +12,7 @@ Rectangle {
     radius: Theme.radiusLarge
     color: Theme.card
 
-    Caption { x: 20; y: 18; width: 370; height: 40; text: Texts.of("lobby_room_code_lbl"); ink: Theme.inkSoft }
+    Caption { x: 20; y: 18; width: 370; height: 40; words: Texts.of("lobby_room_code_lbl"); ink: Theme.inkSoft }
 
     Rectangle {
         x: 20
@@ -25,7 +25,7 @@ Rectangle {
         Caption {
             anchors.fill: parent
             anchors.margins: 10
-            text: card.view.roomCode.text || "······"
+            words: card.view.roomCode.text || "······"
             size: 62
             ink: Theme.purple
             font.letterSpacing: 10

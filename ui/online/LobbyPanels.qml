@@ -50,7 +50,7 @@ Item {
             title: Texts.of("msg_lbl")
             accent: Theme.red
 
-            Paragraph { width: parent.width; model: error.model.body; size: 28; font.bold: true }
+            Paragraph { width: parent.width; model: error.model.body; size: 28; bold: true }
         }
     }
 }

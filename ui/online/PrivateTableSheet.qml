@@ -20,7 +20,7 @@ Sheet {
             Avatar { required property string modelData; width: 104; sprite: "Sprites/" + modelData }
         }
     }
-    Paragraph { width: sheet.contentWidth; text: Texts.of("lobby_host_lbl"); font.bold: true }
+    Paragraph { width: sheet.contentWidth; words: Texts.of("lobby_host_lbl"); bold: true }
     GameButton {
         width: sheet.contentWidth
         model: sheet.view.createButton
@@ -40,11 +40,11 @@ Sheet {
             height: parent.height
             color: Theme.card
 
-            Caption { anchors.fill: parent; text: Texts.of("lobby_or_lbl"); ink: Theme.inkSoft }
+            Caption { anchors.fill: parent; words: Texts.of("lobby_or_lbl"); ink: Theme.inkSoft }
         }
     }
 
-    Paragraph { width: sheet.contentWidth; model: sheet.view.message; font.bold: true }
+    Paragraph { width: sheet.contentWidth; model: sheet.view.message; bold: true }
     Row {
         spacing: Theme.gap
 

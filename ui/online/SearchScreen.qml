@@ -31,7 +31,7 @@ Item {
             height: 64
             size: 48
             ink: Theme.gold
-            text: Texts.of(search.starting ? "lobby_starting_lbl"
+            words: Texts.of(search.starting ? "lobby_starting_lbl"
                            : search.isPrivate ? "lobby_private_lbl" : "lobby_match_lbl")
         }
 
@@ -66,9 +66,9 @@ Item {
             height: 62
             ink: Theme.mist
             size: 22
-            font.bold: false
+            bold: false
             wrapMode: Text.Wrap
-            text: Texts.of(search.isPrivate ? "lobby_private_hint_lbl" : "lobby_match_hint_lbl")
+            words: Texts.of(search.isPrivate ? "lobby_private_hint_lbl" : "lobby_match_hint_lbl")
         }
 
         GameButton {

@@ -11,7 +11,7 @@ Pressable {
     x: seat.centre.x - width / 2
     y: below ? seat.centre.y + 56 : seat.centre.y - 56 - height
     width: 330
-    height: 84
+    height: Math.max(84, line.implicitHeight + 20)
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -30,9 +30,15 @@ Pressable {
         border.color: Theme.solid(bubble.seat.colour)
 
         Caption {
-            anchors.fill: parent
-            anchors.margins: 10
-            text: bubble.model.text
+            id: line
+
+            x: 10
+            y: 10
+            width: parent.width - 20
+            height: parent.height - 20
+            maximumLines: 4
+            keepsHeight: false
+            words: bubble.model.text
             size: text.length <= 2 ? 48 : Theme.textBody
             ink: Theme.ink
             wrapMode: Text.Wrap

@@ -26,7 +26,7 @@ Sheet {
         onModelChanged: positionViewAtEnd()
         Component.onCompleted: positionViewAtEnd()
 
-        Paragraph { y: 230; width: lines.width; visible: lines.count === 0; text: Texts.of("chat_empty_lbl"); ink: Theme.inkSoft }
+        Paragraph { y: 230; width: lines.width; visible: lines.count === 0; words: Texts.of("chat_empty_lbl"); ink: Theme.inkSoft }
         ScrollHint { list: lines }
     }
 

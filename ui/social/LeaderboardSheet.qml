@@ -32,7 +32,7 @@ Sheet {
                     height: 56
 
                     Picture { anchors.centerIn: parent; width: 64; visible: place.index === 0; sprite: "Sprites/crown" }
-                    Caption { anchors.fill: parent; visible: place.index > 0; text: place.modelData.rank.text; size: Theme.textLarge; ink: Theme.purple }
+                    Caption { anchors.fill: parent; visible: place.index > 0; words: place.modelData.rank.text; size: Theme.textLarge; ink: Theme.purple }
                 }
                 FlaggedAvatar { anchors.horizontalCenter: parent.horizontalCenter; width: 112; color: place.index === 0 ? Theme.gold : Theme.white; view: place.modelData }
                 NameText { x: 4; width: place.width - 8; height: 44; model: place.modelData.name; size: 23; ink: Theme.ink }

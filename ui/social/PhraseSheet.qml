@@ -29,7 +29,7 @@ Sheet {
                 height: 84
                 scale: down ? 0.85 : 1
 
-                Caption { anchors.centerIn: parent; text: face.model.text; size: 54; font.family: "Noto Color Emoji" }
+                Caption { anchors.centerIn: parent; words: face.model.text; size: 54; family: "Noto Color Emoji" }
             }
         }
     }
@@ -41,7 +41,8 @@ Sheet {
         height: 560
         clip: true
         cellWidth: Math.floor((width - 6) / 2)
-        cellHeight: 74
+        // High enough for a phrase on two lines in the tallest family, that of an Indic language.
+        cellHeight: 80
         boundsBehavior: Flickable.StopAtBounds
         model: sheet.view.phrases.items
 
@@ -50,7 +51,7 @@ Sheet {
 
             model: modelData
             width: phrases.cellWidth - 8
-            height: 66
+            height: 72
             textSize: 23
             color: Theme.cardInset
         }

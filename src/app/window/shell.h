@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/word_wrap.h"
 #include "engine/widget.h"
 
 namespace vendaro {
@@ -11,6 +12,8 @@ class Shell : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* idleView READ idleView CONSTANT)
     Q_PROPERTY(QObject* systemOverlay READ systemOverlay CONSTANT)
+    /// Sets captions in lines that break only between words.
+    Q_PROPERTY(QObject* words READ words CONSTANT)
     STATE(QObject*, scene, Scene, nullptr)
     STATE(int, language, Language, 0)
     /// The language whose letters the texts are set for. It follows the choice at once, ahead of
@@ -23,6 +26,7 @@ public:
     /// The views that outlast scenes. A platform that draws for itself has no overlay.
     QObject* idleView() const;
     QObject* systemOverlay() const;
+    QObject* words() { return &words_; }
 
     Q_INVOKABLE QString text(int language, const QString& key) const;
     Q_INVOKABLE void pressBackKey();
@@ -30,6 +34,7 @@ public:
 
 private:
     Engine& engine_;
+    WordWrap words_;
 };
 
 } // namespace vendaro

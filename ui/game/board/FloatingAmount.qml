@@ -20,7 +20,7 @@ WhileShown {
             border.color: Theme.white
 
             NumberAnimation on scale { from: 0.4; to: 1; duration: 240; easing.type: Easing.OutBack }
-            Caption { id: amount; anchors.centerIn: parent; text: "+" + floating.view.text; size: Theme.textLarge }
+            Caption { id: amount; anchors.centerIn: parent; words: "+" + floating.view.text; size: Theme.textLarge }
             Animated { widget: floating.view }
         }
     }

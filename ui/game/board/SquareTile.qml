@@ -35,15 +35,18 @@ Pressable {
         // picture.
         // Tall enough for the script's own lines, so that the picture never covers their foot. Arabic
         // comes from a fallback font, whose lines are taller than the family's.
-        height: Math.ceil((wantsTwoLines ? 2 : 1) * lineHeight * Math.max(1.5 * size, lines.height)
+        height: Math.ceil(laid.lines * lineHeight * Math.max(1.5 * size, lines.height)
                           * (/[\u0600-\u06ff]/.test(text) ? (wantsTwoLines ? 1.1 : 1.25) : 1))
         model: tile.view.name
         size: Theme.textSmallest
-        wrapMode: wantsTwoLines ? twoLineWrap : Text.NoWrap
-        maximumLineCount: 2
+        // A third line only for the few names whose words are too long for two.
+        maximumLines: 3
+        keepsHeight: false
         lineHeight: 0.8
-        // Some scripts have tall lines, and would shrink to nothing if the height counted on one.
-        fontSizeMode: wantsTwoLines ? Text.Fit : Text.HorizontalFit
+        // Its size is the smallest readable one: a longer name takes a second line.
+        shrinks: false
+        // A single word a little too wide for the square, and too short to part, is set lighter.
+        lightens: true
         ink: Theme.textOn(tile.colour)
 
         FontMetrics { id: lines; font.family: name.font.family; font.bold: true; font.pixelSize: name.size }
@@ -73,7 +76,7 @@ Pressable {
         height: 18
         model: tile.view.price
         size: 16
-        fontSizeMode: Text.FixedSize
+        shrinks: false
         ink: Theme.ink
     }
 

@@ -12,6 +12,6 @@ Sheet {
     accent: Theme.red
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 200; sprite: "Sprites/bankrupt"; tint: Theme.red }
-    Paragraph { width: sheet.contentWidth; text: Texts.of("bankrupt_msg_lbl") }
+    Paragraph { width: sheet.contentWidth; words: Texts.of("bankrupt_msg_lbl") }
     GameButton { width: sheet.contentWidth; model: sheet.view.backButton; text: Texts.of("editprofile_back_btn") }
 }

@@ -39,7 +39,7 @@ Sheet {
                     border.color: sheet.accent
                 }
                 LevelIcon { anchors.horizontalCenter: parent.horizontalCenter; y: 20; level: choice.index + 1; size: 42 }
-                Caption { y: 70; width: parent.width; height: 44; text: choice.model.text; ink: Theme.ink }
+                Caption { y: 70; width: parent.width; height: 44; words: choice.model.text; ink: Theme.ink }
 
                 Rectangle {
                     x: parent.width - 26

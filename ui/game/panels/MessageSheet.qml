@@ -12,5 +12,5 @@ Sheet {
     title: Texts.of("msg_lbl")
 
     CardPicture { width: sheet.contentWidth; model: sheet.view.picture }
-    Paragraph { width: sheet.contentWidth; model: sheet.view.body; size: 27; font.bold: true }
+    Paragraph { width: sheet.contentWidth; model: sheet.view.body; size: 27; bold: true }
 }

@@ -12,7 +12,7 @@ Sheet {
     title: Texts.of("trade_lbl")
     emblem: "Sprites/icons/trade"
 
-    Paragraph { width: sheet.contentWidth; model: sheet.view.headline; font.bold: true }
+    Paragraph { width: sheet.contentWidth; model: sheet.view.headline; bold: true }
     CardPicture { anchors.horizontalCenter: parent.horizontalCenter; width: 400; model: sheet.view.picture }
     Paragraph { width: sheet.contentWidth; model: sheet.view.cityName }
     Paragraph { width: sheet.contentWidth; model: sheet.view.cityPrice }

@@ -17,6 +17,6 @@ Sheet {
         Picture { anchors.centerIn: parent; width: 240; sprite: "Sprites/rays" }
         Picture { anchors.centerIn: parent; width: 140; model: sheet.view.token }
     }
-    Paragraph { width: sheet.contentWidth; model: sheet.view.line; size: 28; font.bold: true }
+    Paragraph { width: sheet.contentWidth; model: sheet.view.line; size: 28; bold: true }
     GameButton { width: sheet.contentWidth; model: sheet.view.passButton; text: Texts.of("pass_lbl"); color: Theme.green }
 }

@@ -22,7 +22,7 @@ Sheet {
 
         width: sheet.contentWidth
         height: 40
-        text: answer.shown ? answer.text : ""
+        words: answer.shown ? answer.text : ""
         ink: Theme.legible(Theme.tintOf(answer, Theme.ink))
     }
 

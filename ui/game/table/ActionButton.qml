@@ -21,21 +21,25 @@ Item {
         lockedColor: Theme.navy
         opacity: enabled ? 1 : 0.38
 
+        // A label that takes two lines takes room from the icon.
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 8
-            width: 50
+            y: label.wantsTwoLines ? 4 : 8
+            width: label.wantsTwoLines ? 34 : 50
             sprite: "Sprites/icons/" + action.name
         }
 
         Caption {
+            id: label
+
             x: 6
-            y: 58
+            y: wantsTwoLines ? 40 : 58
             width: parent.width - 12
-            height: 30
-            text: Texts.of(action.name + "_lbl")
+            height: wantsTwoLines ? 54 : 30
+            words: Texts.of(action.name + "_lbl")
             size: 22
-            fontSizeMode: Text.HorizontalFit
+            maximumLines: 2
+            lineHeight: 0.85
         }
     }
 
@@ -46,7 +50,8 @@ Item {
 
         Rectangle {
             width: action.width
-            height: 80
+            // As high as the hint takes.
+            height: Math.max(80, hint.implicitHeight + 10)
             radius: 14
             color: Theme.gold
             transform: Nudge { dy: -6 }
@@ -62,9 +67,15 @@ Item {
             }
 
             Caption {
-                anchors.fill: parent
-                anchors.margins: 5
-                text: Texts.of(action.name + "_hint_lbl")
+                id: hint
+
+                x: 5
+                y: 5
+                width: parent.width - 10
+                height: parent.height - 10
+                maximumLines: 5
+                keepsHeight: false
+                words: Texts.of(action.name + "_hint_lbl")
                 size: 18
                 ink: Theme.ink
                 wrapMode: Text.WordWrap

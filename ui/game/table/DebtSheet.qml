@@ -14,6 +14,6 @@ Sheet {
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 100; sprite: "Sprites/bankrupt"; tint: Theme.red }
     Caption { width: sheet.contentWidth; height: 72; model: sheet.view.DebitAmountText; size: 56; ink: Theme.red }
-    Paragraph { width: sheet.contentWidth; text: Texts.of("debt_hint_lbl") }
+    Paragraph { width: sheet.contentWidth; words: Texts.of("debt_hint_lbl") }
     GameButton { width: sheet.contentWidth; model: sheet.view.cancelButton; text: Texts.of("cancel_btn_lbl") }
 }

@@ -28,7 +28,7 @@ Sheet {
             anchors.fill: parent
             anchors.margins: 10
             anchors.leftMargin: picture.width + 10
-            text: sheet.picked ? sheet.view.pick.text : sheet.view.title.text
+            words: sheet.picked ? sheet.view.pick.text : sheet.view.title.text
             ink: Theme.ink
             wrapMode: Text.WordWrap
         }
@@ -42,7 +42,10 @@ Sheet {
 
     Caption {
         width: sheet.contentWidth
-        height: 2 * Theme.textSmall + 12
+        // As high as the reason takes, which no one may miss.
+        height: Math.max(2 * Theme.textSmall + 12, implicitHeight)
+        maximumLines: 4
+        keepsHeight: false
         model: sheet.view.shortfall
         size: Theme.textSmall
         ink: Theme.red

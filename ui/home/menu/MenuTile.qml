@@ -19,7 +19,7 @@ Pressable {
         anchors.fill: parent
         anchors.margins: 14
         anchors.leftMargin: icon.width + 28
-        text: tile.text
+        words: tile.text
         ink: Theme.gold
         wrapMode: Text.WordWrap
     }

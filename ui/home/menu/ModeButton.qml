@@ -29,7 +29,7 @@ GameButton {
         anchors.margins: 10
         anchors.topMargin: art.y + art.height
         anchors.bottomMargin: button.pictureSize / 10
-        text: button.caption
+        words: button.caption
         size: button.captionSize
     }
 }

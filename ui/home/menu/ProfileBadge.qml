@@ -29,7 +29,7 @@ Pressable {
             height: 40
             model: badge.view.CoindisplayerText
             size: 30
-            fontSizeMode: Text.FixedSize
+            shrinks: false
             ink: Theme.gold
 
             Animated { widget: badge.view.CoindisplayerText }

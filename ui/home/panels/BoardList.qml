@@ -13,7 +13,7 @@ Item {
     height: 1200
 
     Picture { y: parent.height - 110; width: parent.width; height: 130; sprite: "Sprites/skyline" }
-    Caption { x: 100; width: parent.width - 200; height: 76; text: Texts.of("select_board_lbl"); size: 44 }
+    Caption { x: 100; width: parent.width - 200; height: 76; words: Texts.of("select_board_lbl"); size: 44 }
     IconButton { anchors.right: parent.right; anchors.rightMargin: 24; model: list.view.closeButton; icon: "Sprites/icons/close" }
 
     Item {
@@ -93,9 +93,9 @@ Item {
         Caption {
             anchors.fill: parent
             anchors.margins: 14
-            text: Texts.of(list.view.errorText.shown ? "board_error_lbl" : "board_waiting_lbl")
+            words: Texts.of(list.view.errorText.shown ? "board_error_lbl" : "board_waiting_lbl")
             size: 22
-            font.bold: false
+            bold: false
             wrapMode: Text.WordWrap
         }
     }

@@ -17,5 +17,5 @@ Rectangle {
     color: Theme.ink
 
     Picture { x: 6; y: 5; width: 32; sprite: "Sprites/coin" }
-    Caption { x: 40; width: parent.width - 50; height: parent.height; text: mark.view.text; size: 22; ink: Theme.gold }
+    Caption { x: 40; width: parent.width - 50; height: parent.height; words: mark.view.text; size: 22; ink: Theme.gold }
 }

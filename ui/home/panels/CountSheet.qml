@@ -47,7 +47,7 @@ Sheet {
                 anchors.fill: parent
                 anchors.leftMargin: 270
                 anchors.rightMargin: Theme.gap
-                text: Texts.of("player_lbl" + (choice.index + 2))
+                words: Texts.of("player_lbl" + (choice.index + 2))
                 size: Theme.textLarge
                 ink: choice.model.isOn ? Theme.blue : Theme.ink
             }

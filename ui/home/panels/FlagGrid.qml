@@ -48,10 +48,11 @@ GridView {
             y: 68
             width: parent.width - 16
             height: 56
-            text: entry.model.text
+            words: entry.model.text
+            shortens: true
             size: Theme.textSmall
             ink: Theme.ink
-            font.bold: false
+            bold: false
             maximumLineCount: 2
             lineHeight: 0.85
         }

@@ -28,7 +28,7 @@ Sheet {
 
             spacing: 4
 
-            Paragraph { width: rules.width - 20; model: item.modelData.title; size: 30; ink: Theme.blue; font.bold: true; horizontalAlignment: undefined }
+            Paragraph { width: rules.width - 20; model: item.modelData.title; size: 30; ink: Theme.blue; bold: true; horizontalAlignment: undefined }
             Paragraph { width: rules.width - 20; model: item.modelData.rule; size: 25; horizontalAlignment: undefined }
         }
 

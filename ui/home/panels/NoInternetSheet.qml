@@ -11,6 +11,6 @@ Sheet {
     accent: Theme.red
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 130; sprite: "Sprites/icons/wifi_off"; tint: Theme.inkSoft }
-    Paragraph { width: sheet.contentWidth; text: Texts.of("no_internet_msg_lbl") }
+    Paragraph { width: sheet.contentWidth; words: Texts.of("no_internet_msg_lbl") }
     GameButton { width: sheet.contentWidth; model: sheet.view.okButton; text: Texts.of("home_ok_lbl") }
 }

@@ -65,7 +65,7 @@ Sheet {
 
         width: sheet.contentWidth
         height: 44
-        text: Texts.of(insists ? "flag_required_lbl" : "select_flag_lbl")
+        words: Texts.of(insists ? "flag_required_lbl" : "select_flag_lbl")
         ink: insists ? Theme.red : Theme.inkSoft
     }
 

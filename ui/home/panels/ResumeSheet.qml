@@ -11,7 +11,7 @@ Sheet {
     closeButton: view.cancelButton
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 200; height: 170; sprite: "Sprites/bank" }
-    Paragraph { width: sheet.contentWidth; text: Texts.of("resume_msg_lbl") }
+    Paragraph { width: sheet.contentWidth; words: Texts.of("resume_msg_lbl") }
 
     ButtonRow {
         GameButton { width: parent.share; model: sheet.view.newGameButton; text: Texts.of("new_game_btn_lbl") }

@@ -26,7 +26,7 @@ Sheet {
             Caption {
                 width: line.share
                 height: Theme.buttonHeight
-                text: Texts.of(line.modelData.caption)
+                words: Texts.of(line.modelData.caption)
                 size: 30
                 ink: Theme.ink
                 horizontalAlignment: Text.AlignLeft
@@ -45,5 +45,5 @@ Sheet {
     GameButton { width: sheet.contentWidth; model: sheet.view.socialPageButton; text: Texts.of("facebooklikelabel"); icon: "Sprites/icons/like" }
     SignInButton { width: sheet.contentWidth; view: sheet.view.signIn }
     SocialAccount { width: sheet.contentWidth; view: sheet.account }
-    Paragraph { width: sheet.contentWidth; text: Texts.of("versionnamelabel") + " " + sheet.view.version.text; size: 22; ink: Theme.inkSoft }
+    Paragraph { width: sheet.contentWidth; words: Texts.of("versionnamelabel") + " " + sheet.view.version.text; size: 22; ink: Theme.inkSoft }
 }
