@@ -42,6 +42,10 @@ public:
     /// Returns once the saves of ended turns are in the file and the settings.
     void finishWrites();
 
+    /// Returns once the saves of ended turns are in the file. The settings that describe them are
+    /// set on the main loop later, in a frame or in `finishWrites`.
+    void waitForFile();
+
     /// Whether this game has been saved since it was started or resumed.
     bool hasSaved() const { return hasSaved_; }
 
@@ -54,7 +58,8 @@ private:
 
     void update() override;
     Moment takeMoment() const;
-    SaveOutcome conclude(const Moment& moment, const WriteReport& report);
+    enum class Wait { ForSettings, Never };
+    SaveOutcome conclude(const Moment& moment, const WriteReport& report, Wait wait);
     bool isEarlierGameKept() const;
     SaveWriter& writer();
     GameRecord capture() const;

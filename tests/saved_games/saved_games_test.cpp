@@ -363,6 +363,21 @@ TEST_F(SavedGame, KilledAfterATurnGoesOnFromTheStartOfTheNext)
     }
 }
 
+TEST_F(SavedGame, AtATurnsEndStoresItsSettingsWithoutWaitingForTheDiskWhileALeaveWaits)
+{
+    TestGame(device, Mode::Local, 2);
+    const int waits = device.settings.flushes;
+    const int writes = device.settings.startedFlushes;
+    game.skipTurn();
+    finishWrites();
+    EXPECT_TRUE(device.settings.isSet(ISLOCALGAMESAVED));
+    EXPECT_EQ(device.settings.flushes, waits);
+    EXPECT_GT(device.settings.startedFlushes, writes);
+
+    ASSERT_TRUE(leave());
+    EXPECT_GT(device.settings.flushes, waits);
+}
+
 TEST_F(SavedGame, KilledBeforeTheSettingsOfATurnsSaveWereStoredStillRollsOnce)
 {
     // Left after seat 1's roll, resumed, and ended there: seat 2 is to roll next.
