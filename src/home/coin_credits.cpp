@@ -194,8 +194,7 @@ void CoinCredits::hold(const QString& id)
     settings().flush();
 }
 
-void CoinCredits::onAnswer(const QString& id,
-                           const std::optional<protocol::HttpResponse>& response)
+void CoinCredits::onAnswer(const QString& id, const std::optional<protocol::HttpResponse>& response)
 {
     std::optional<protocol::Profile> profile;
     if (response) {

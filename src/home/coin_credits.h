@@ -10,7 +10,7 @@ namespace vendaro {
 namespace protocol {
 struct Profile;
 struct HttpResponse;
-}
+} // namespace protocol
 
 /// The coins that this device has earned and the game server has not yet acknowledged. Each one is
 /// stored with a name of its own until the server answers that it has it, is sent again whenever

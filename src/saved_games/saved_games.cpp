@@ -233,20 +233,28 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
 
 bool SavedGames::isEarlierGameKept() const
 {
+    return isKept(gamemode::VS_COMPUTER_MODE) || isKept(gamemode::LOCAL_MODE);
+}
+
+bool SavedGames::isOfferedAgain() const
+{
+    // A new game withdraws the earlier one of its mode: what the settings offer is this game.
+    return isKept(record().isVirtualPlayer ? gamemode::VS_COMPUTER_MODE : gamemode::LOCAL_MODE);
+}
+
+bool SavedGames::isKept(gamemode mode) const
+{
     // Only a game that the settings offer and that reads back whole and as they describe it.
-    const SaveFile file(device(), config());
-    bool isKept = false;
-    for (const ModeKeys* keys : {&computerKeys, &localKeys}) {
-        if (!settings().isSet(keys->isSaved))
-            continue;
-        try {
-            const GameRecord game = file.read(keys->mode);
-            isKept = isKept || game.players.size() == settings().getInt(keys->seatCount);
-        } catch (const StoreError& error) {
-            qWarning() << "An earlier saved game cannot be read:" << error.what();
-        }
+    const ModeKeys& keys = keysOf(mode);
+    if (!settings().isSet(keys.isSaved))
+        return false;
+    try {
+        const GameRecord game = SaveFile(device(), config()).read(keys.mode);
+        return game.players.size() == settings().getInt(keys.seatCount);
+    } catch (const StoreError& error) {
+        qWarning() << "An earlier saved game cannot be read:" << error.what();
+        return false;
     }
-    return isKept;
 }
 
 GameRecord SavedGames::capture() const

@@ -38,9 +38,10 @@ struct FakeGameServer {
         else if (const auto* create = std::get_if<protocol::CreatePlayer>(&*decoded))
             answer = protocol::encodeProfile(created(*create));
         else if (const auto* update = std::get_if<protocol::UpdatePlayer>(&*decoded))
-            answer = rewardAnswer ? *rewardAnswer
-                                  : updated(*update, QJsonDocument::fromJson(request.body)["creditId"]
-                                                         .toString());
+            answer = rewardAnswer
+                         ? *rewardAnswer
+                         : updated(*update,
+                                   QJsonDocument::fromJson(request.body)["creditId"].toString());
         if (losesAnswers)
             return {.error = "Connection reset"};
         return {answer.status, QByteArray::fromStdString(answer.body)};

@@ -20,7 +20,6 @@ inline constexpr gamemode local = gamemode::LOCAL_MODE;
 struct StoreFixture : testing::Test {
     ~StoreFixture() override { std::filesystem::remove_all(folder); }
 
-
     DataService open() const { return {path, cipher}; }
 
     void write(gamemode mode, const GameRecord& game, OtherRows otherRows = OtherRows::Keep) const
