@@ -48,9 +48,13 @@ void ExitConfirmation::onExitBtnclicked()
     instance<BoardDimming>().disableBuildAnim();
     screen().SmokeParticle.hide();
 
-    const char* question = isOnline()       ? "initialScene_exit_msg"
-                           : hasSaveFailed_ ? "exit_unsaved_msg"
-                                            : "exit_msg";
+    const char* question = "exit_msg";
+    if (isOnline())
+        question = "initialScene_exit_msg";
+    else if (hasSaveFailed_)
+        // Unsaved, the game is lost only when no save of an ended turn of it is kept.
+        question =
+            instance<SavedGames>().isOfferedAgain() ? "exit_unsaved_kept_msg" : "exit_unsaved_msg";
     screen().ExitPanel.message.setText(text(question));
     screen().ExitPanel.show();
 }

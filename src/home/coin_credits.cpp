@@ -169,10 +169,7 @@ void CoinCredits::send(const Credit& credit)
         engine(), update,
         guarded([this, id = credit.id](const std::optional<protocol::HttpResponse>& response) {
             onTheirWay_.erase(id);
-            if (!response)
-                return onAnswer(id, 0, std::nullopt);
-            const auto profile = protocol::decodeProfile(*response);
-            onAnswer(id, response->status, profile ? *profile : std::optional<protocol::Profile>());
+            onAnswer(id, response);
         }));
 }
 
@@ -197,16 +194,21 @@ void CoinCredits::hold(const QString& id)
     settings().flush();
 }
 
-void CoinCredits::onAnswer(const QString& id, int status,
-                           const std::optional<protocol::Profile>& profile)
+void CoinCredits::onAnswer(const QString& id, const std::optional<protocol::HttpResponse>& response)
 {
-    if (!profile && status == protocol::keptForTomorrow) {
+    std::optional<protocol::Profile> profile;
+    if (response) {
+        if (auto decoded = protocol::decodeProfile(*response))
+            profile = std::move(*decoded);
+    }
+    // A busy server answers with the same status, and its credit goes again soon.
+    if (!profile && response && protocol::isKeptForTomorrow(*response)) {
         // The server has paid all the rewards of today: this one stays, and goes again tomorrow.
         qCInfo(log) << "The game server keeps the credit" << id << "for tomorrow";
         hold(id);
         return retryLater();
     }
-    if (!profile && status != refused)
+    if (!profile && (!response || response->status != refused))
         return retryLater();
     const std::optional<Credit> credit = forget(id);
     // After a sign-in or a sign-out the answer is about a profile that is no longer shown.

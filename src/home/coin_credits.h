@@ -9,7 +9,8 @@ namespace vendaro {
 
 namespace protocol {
 struct Profile;
-}
+struct HttpResponse;
+} // namespace protocol
 
 /// The coins that this device has earned and the game server has not yet acknowledged. Each one is
 /// stored with a name of its own until the server answers that it has it, is sent again whenever
@@ -80,7 +81,7 @@ private:
     std::vector<Credit> current() const;
     void store(const std::vector<Credit>& credits);
     void send(const Credit& credit);
-    void onAnswer(const QString& id, int status, const std::optional<protocol::Profile>& profile);
+    void onAnswer(const QString& id, const std::optional<protocol::HttpResponse>& response);
     /// Removes a credit, and gives it back.
     std::optional<Credit> forget(const QString& id);
     void retryLater();

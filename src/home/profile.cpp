@@ -8,9 +8,12 @@
 #include "home/profile_editor.h"
 #include "home/server_api.h"
 #include "home/wallet.h"
+#include "online/matchmaking.h"
 #include "platform/device.h"
 #include "platform/sprites.h"
 #include "protocol/text.h"
+
+#include <QtDebug>
 
 namespace vendaro {
 namespace {
@@ -50,16 +53,27 @@ void Profile::create()
     const auto stored = [this](Key key) { return settings().getString(key).toStdString(); };
     const std::string name = cleanText(settings().getString(USERNAME)).toStdString();
     ensureFlag();
-    api.request(protocol::CreatePlayer{.platform = device().platformName().toStdString(),
-                                       .name = name,
-                                       .profilePic = stored(PLAYERIMAGE),
-                                       .countryFlag = stored(PLAYERCOUNTRYFLAG),
-                                       .meta = protocol::encodeMeta(credits.serverBalance()),
-                                       .player = api.identification()},
-                protocol::decodeProfile, [this](const MaybeProfile& profile) {
-                    if (profile)
-                        adopt(*profile);
-                });
+    api.send(protocol::CreatePlayer{.platform = device().platformName().toStdString(),
+                                    .name = name,
+                                    .profilePic = stored(PLAYERIMAGE),
+                                    .countryFlag = stored(PLAYERCOUNTRYFLAG),
+                                    .meta = protocol::encodeMeta(credits.serverBalance()),
+                                    .player = api.identification()},
+             [this](const std::optional<protocol::HttpResponse>& response) {
+                 if (!response)
+                     return;
+                 const auto profile = protocol::decodeProfile(*response);
+                 if (profile && *profile)
+                     return adopt(**profile);
+                 if (profile)
+                     return;
+                 qWarning() << "No profile was made:" << profile.failure().message.c_str();
+                 // The server's reason, such as too many new profiles from one network, is for the
+                 // player; it is told once, and the profile is asked for again later all the same.
+                 auto* messages = engine().find<Matchmaking>();
+                 if (messages && profile.failure().refused && !std::exchange(hasToldRefusal_, true))
+                     messages->showNotice(QString::fromStdString(profile.failure().message));
+             });
 }
 
 void Profile::setPlayerInfoApi(protocol::UpdatePlayer changes)

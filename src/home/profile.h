@@ -42,6 +42,7 @@ private:
     void sendName();
 
     bool hasSentName_ = false;
+    bool hasToldRefusal_ = false; ///< the server's reason for not making the profile was shown
     Slot<Profile> slot_{engine(), *this};
 };
 

@@ -197,6 +197,13 @@ void Matchmaking::displayErrorMsgtoUSer(const QString& message)
     });
 }
 
+void Matchmaking::showNotice(const QString& message)
+{
+    view_.messagePanel.body.setText(message);
+    view_.messagePanel.show();
+    after(errorTime, [this] { view_.messagePanel.hide(); });
+}
+
 void Matchmaking::PlayerSearchCancelBtnclicked()
 {
     instance<Advertising>().DestroyBannerAd();

@@ -37,6 +37,9 @@ public:
     /// Shows an error for 3 s, and closes the search panel 0.8 s after that.
     void displayErrorMsgtoUSer(const QString& message);
 
+    /// Shows a message for 3 s, as an error is shown, and changes nothing else.
+    void showNotice(const QString& message);
+
 private:
     void OnServerInitialized();
     void populateCurrentPlayer();

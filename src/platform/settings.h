@@ -34,6 +34,10 @@ public:
     /// Without this call that takes a moment.
     virtual bool flush() { return true; }
 
+    /// Begins to store everything set so far, without waiting for it: a later flush returns once
+    /// it is stored. A write that follows it stores what was set after.
+    virtual void startFlush() {}
+
     const Values& values() const { return values_; }
 
 protected:

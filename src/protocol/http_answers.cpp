@@ -43,6 +43,7 @@ constexpr int firstErrorStatus = 400;
 constexpr int mostBoards = 100;
 constexpr std::size_t mostRows = 1000;
 constexpr std::size_t valuesInRow = 6;
+constexpr const char* keptForTomorrowMark = "keptForTomorrow";
 
 HttpResponse success(OutJson data)
 {
@@ -95,6 +96,23 @@ OutJson parseInOrder(std::string_view text)
 HttpResponse encodeHttpError(int status, std::string_view message)
 {
     return {status, wire::dump({{"status", false}, {"message", message}})};
+}
+
+HttpResponse encodeKeptForTomorrow(std::string_view message)
+{
+    return {keptForTomorrow,
+            wire::dump({{"status", false}, {"message", message}, {keptForTomorrowMark, true}})};
+}
+
+bool isKeptForTomorrow(const HttpResponse& response)
+{
+    if (response.status != keptForTomorrow)
+        return false;
+    const Result<bool> isMarked = wire::checked<bool>([&]() -> Result<bool> {
+        const Json body = wire::parse(response.body);
+        return Reader(body, {wire::Mode::Record}).member(keptForTomorrowMark) == true;
+    });
+    return isMarked && *isMarked;
 }
 
 HttpResponse encodeVersion(const VersionAnswer& version)

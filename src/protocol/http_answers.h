@@ -56,12 +56,21 @@ struct Leaderboard {
     std::optional<RankingRow> own;
 };
 
-/// The status of the answer to a reward that the profile's budget of today cannot pay. The device
-/// keeps the reward and sends it again the next day; an older one keeps it and sends it again
-/// later, as after any answer but a refusal (400).
+/// The status of the answer to a reward that the profile's budget of today cannot pay. A busy
+/// server answers with it too, so the answer also carries a mark: the device keeps the reward and
+/// sends it again the next day; an older one keeps it and sends it again later, as after any
+/// answer but a refusal (400).
 inline constexpr int keptForTomorrow = 429;
 
 HttpResponse encodeHttpError(int status, std::string_view message);
+
+/// The answer to a reward that today's budget cannot pay, with the mark that tells it from a busy
+/// server's.
+HttpResponse encodeKeptForTomorrow(std::string_view message);
+
+/// Whether `response` says that a reward is kept for the next day, and not merely that the server
+/// is busy.
+bool isKeptForTomorrow(const HttpResponse& response);
 
 HttpResponse encodeVersion(const VersionAnswer& version);
 Result<VersionAnswer> decodeVersion(const HttpResponse& response);

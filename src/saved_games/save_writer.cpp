@@ -88,7 +88,7 @@ void SaveWriter::deliver()
 
 void SaveWriter::finish()
 {
-    pool_.waitForDone();
+    wait();
     deliver();
 }
 

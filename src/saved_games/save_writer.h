@@ -52,6 +52,9 @@ public:
     /// Hands the reports of the writes that have ended to their callers, in order.
     void deliver();
 
+    /// Returns once every queued write has ended. Their reports wait for the next `deliver`.
+    void wait() { pool_.waitForDone(); }
+
     /// Returns once every queued write has ended and its report has been delivered.
     void finish();
 

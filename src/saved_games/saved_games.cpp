@@ -125,6 +125,12 @@ void SavedGames::finishWrites()
         writer_->finish();
 }
 
+void SavedGames::waitForFile()
+{
+    if (writer_)
+        writer_->wait();
+}
+
 SavedGames::Moment SavedGames::takeMoment() const
 {
     const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
@@ -161,7 +167,8 @@ SaveOutcome SavedGames::saveGameData()
     settings().setInt(keys.pendingLandingSettled, moment.turn.isLandingSettled);
     settings().flush();
 
-    return conclude(moment, carryOut(SaveFile(device(), config()), moment.request));
+    return conclude(moment, carryOut(SaveFile(device(), config()), moment.request),
+                    Wait::ForSettings);
 }
 
 void SavedGames::saveAtTurnEnd()
@@ -175,12 +182,20 @@ void SavedGames::saveAtTurnEnd()
                   [this, moment = std::move(moment)](const WriteReport& report) {
                       // A game that has ended since must not be offered again.
                       if (!instance<uiManager>().isGameOver())
-                          static_cast<void>(conclude(moment, report));
+                          static_cast<void>(conclude(moment, report, Wait::Never));
                   });
 }
 
-SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report)
+SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report, Wait wait)
 {
+    // At a turn's end the settings go to the disk behind the rows, without holding up a frame; a
+    // leave, which must know whether it saved, waits for them.
+    const auto flush = [&] {
+        if (wait == Wait::ForSettings)
+            return settings().flush();
+        settings().startFlush();
+        return true;
+    };
     const ModeKeys& keys = keysOf(moment.request.mode);
     const ModeKeys& otherKeys =
         keysOf(moment.request.mode == gamemode::VS_COMPUTER_MODE ? gamemode::LOCAL_MODE
@@ -189,7 +204,7 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
     case WriteReport::Outcome::Damaged:
         settings().setInt(keys.isSaved, 0);
         settings().setInt(otherKeys.isSaved, 0);
-        settings().flush();
+        flush();
         return SaveOutcome::FailedOnDamagedFile;
     case WriteReport::Outcome::Failed:
         return isEarlierGameKept() ? SaveOutcome::FailedEarlierKept : SaveOutcome::Failed;
@@ -210,7 +225,7 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
         isOtherLossUntold_ = true;
     }
     hasSaved_ = true;
-    if (!settings().flush())
+    if (!flush())
         return SaveOutcome::Failed;
     return std::exchange(isOtherLossUntold_, false) ? SaveOutcome::SavedOtherLost
                                                     : SaveOutcome::Saved;
@@ -218,20 +233,28 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
 
 bool SavedGames::isEarlierGameKept() const
 {
+    return isKept(gamemode::VS_COMPUTER_MODE) || isKept(gamemode::LOCAL_MODE);
+}
+
+bool SavedGames::isOfferedAgain() const
+{
+    // A new game withdraws the earlier one of its mode: what the settings offer is this game.
+    return isKept(record().isVirtualPlayer ? gamemode::VS_COMPUTER_MODE : gamemode::LOCAL_MODE);
+}
+
+bool SavedGames::isKept(gamemode mode) const
+{
     // Only a game that the settings offer and that reads back whole and as they describe it.
-    const SaveFile file(device(), config());
-    bool isKept = false;
-    for (const ModeKeys* keys : {&computerKeys, &localKeys}) {
-        if (!settings().isSet(keys->isSaved))
-            continue;
-        try {
-            const GameRecord game = file.read(keys->mode);
-            isKept = isKept || game.players.size() == settings().getInt(keys->seatCount);
-        } catch (const StoreError& error) {
-            qWarning() << "An earlier saved game cannot be read:" << error.what();
-        }
+    const ModeKeys& keys = keysOf(mode);
+    if (!settings().isSet(keys.isSaved))
+        return false;
+    try {
+        const GameRecord game = SaveFile(device(), config()).read(keys.mode);
+        return game.players.size() == settings().getInt(keys.seatCount);
+    } catch (const StoreError& error) {
+        qWarning() << "An earlier saved game cannot be read:" << error.what();
+        return false;
     }
-    return isKept;
 }
 
 GameRecord SavedGames::capture() const

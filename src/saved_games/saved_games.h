@@ -42,8 +42,16 @@ public:
     /// Returns once the saves of ended turns are in the file and the settings.
     void finishWrites();
 
+    /// Returns once the saves of ended turns are in the file. The settings that describe them are
+    /// set on the main loop later, in a frame or in `finishWrites`.
+    void waitForFile();
+
     /// Whether this game has been saved since it was started or resumed.
     bool hasSaved() const { return hasSaved_; }
+
+    /// Whether this game would be offered again, as its last save left it, were it left now
+    /// unsaved: the settings offer a game of its mode, and it reads back whole.
+    bool isOfferedAgain() const;
 
     /// Puts the saved game of the stored mode on the screen. When it is missing or damaged the
     /// result is false, neither the screen nor the file has changed, and it is offered no more.
@@ -54,8 +62,10 @@ private:
 
     void update() override;
     Moment takeMoment() const;
-    SaveOutcome conclude(const Moment& moment, const WriteReport& report);
+    enum class Wait { ForSettings, Never };
+    SaveOutcome conclude(const Moment& moment, const WriteReport& report, Wait wait);
     bool isEarlierGameKept() const;
+    bool isKept(gamemode mode) const;
     SaveWriter& writer();
     GameRecord capture() const;
     void restoreSeats(const GameRecord& game);

@@ -91,7 +91,7 @@ HttpResponse serve(GameServer& server, const UpdatePlayer& request)
     }
     const auto updated = server.profiles().update(player->key, changes, earned, request.creditId);
     if (!updated)
-        return encodeHttpError(keptForTomorrow, rewardsPaidForToday);
+        return encodeKeptForTomorrow(rewardsPaidForToday);
     return profileAnswer(*updated);
 }
 

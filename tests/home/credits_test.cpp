@@ -150,7 +150,7 @@ TEST_F(Credits, ACreditSentTwiceIsCountedOnce)
 TEST_F(Credits, ACreditPastTheServersDailyBudgetIsKeptAndSentAgainTheNextDay)
 {
     visitAsGuest();
-    server.rewardStatus = protocol::keptForTomorrow;
+    server.rewardAnswer = protocol::encodeKeptForTomorrow("Not today");
     watchAdvert(10000);
     run(3 * CoinCredits::retrySeconds);
     visit();
@@ -159,7 +159,7 @@ TEST_F(Credits, ACreditPastTheServersDailyBudgetIsKeptAndSentAgainTheNextDay)
     EXPECT_EQ(getMetaData(engine), 60000);
 
     // The next day, after a restart, it arrives whole.
-    server.rewardStatus = 0;
+    server.rewardAnswer.reset();
     TestDevice restarted({.settings = settings.values()});
     restarted.device.clock = device.clock.addDays(1);
     restarted.http.server = [this](const HttpRequest& request) { return server.serve(request); };
@@ -168,6 +168,29 @@ TEST_F(Credits, ACreditPastTheServersDailyBudgetIsKeptAndSentAgainTheNextDay)
     EXPECT_EQ(server.player->score, 60000);
     EXPECT_EQ(getMetaData(restarted.engine), 60000);
     EXPECT_EQ(restarted.instance<CoinCredits>().pendingCoins(), 0);
+}
+
+TEST_F(Credits, ABusyServerHasACreditSentAgainSoonAndOnlyTheBudgetKeepsItForADay)
+{
+    const struct {
+        const char* what;
+        protocol::HttpResponse answer;
+        bool isKept;
+    } cases[] = {
+        {"too many requests", protocol::encodeHttpError(429, "Too many requests."), false},
+        {"today's budget spent", protocol::encodeKeptForTomorrow("Tomorrow."), true},
+    };
+    visitAsGuest();
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        const int before = server.player->score;
+        server.rewardAnswer = tried.answer;
+        watchAdvert(10000);
+        server.rewardAnswer.reset();
+        run(CoinCredits::retrySeconds + 1);
+        EXPECT_EQ(server.player->score, tried.isKept ? before : before + 10000);
+        EXPECT_EQ(pending(), tried.isKept ? 10000 : 0);
+    }
 }
 
 TEST_F(Credits, ACreditThatTheServerRefusesIsDropped)

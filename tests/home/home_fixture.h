@@ -38,8 +38,8 @@ struct FakeGameServer {
         else if (const auto* create = std::get_if<protocol::CreatePlayer>(&*decoded))
             answer = protocol::encodeProfile(created(*create));
         else if (const auto* update = std::get_if<protocol::UpdatePlayer>(&*decoded))
-            answer = rewardStatus != 0
-                         ? protocol::encodeHttpError(rewardStatus, "Not today")
+            answer = rewardAnswer
+                         ? *rewardAnswer
                          : updated(*update,
                                    QJsonDocument::fromJson(request.body)["creditId"].toString());
         if (losesAnswers)
@@ -71,7 +71,7 @@ struct FakeGameServer {
     bool isDown = false;
     bool losesAnswers = false;
     int errorStatus = 0;
-    int rewardStatus = 0; ///< When not 0, the status of every answer to an update.
+    std::optional<protocol::HttpResponse> rewardAnswer; ///< When set, the answer to every update.
 };
 
 /// The real home scene. Nothing answers its requests until a test gives an answer to a path.

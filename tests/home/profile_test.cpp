@@ -3,6 +3,7 @@
 #include "home/coin_credits.h"
 #include "home/picture_loader.h"
 #include "home/player_text.h"
+#include "home/profile.h"
 #include "home/profile_editor.h"
 #include "platform/sprites.h"
 #include "support/online_table.h"
@@ -479,6 +480,27 @@ TEST_F(ServerProfile, AnUnknownPlayerIsCreatedOnceWithTheWholeBalance)
     EXPECT_EQ(created[0].profilePic, "userimage");
     EXPECT_EQ(protocol::decodeMeta(created[0].meta), 700);
     EXPECT_EQ(created[0].player.deviceId, device.identifier.toStdString());
+}
+
+TEST_F(ServerProfile, ARefusedNewProfileTellsTheServersReasonOnceForThreeSeconds)
+{
+    const std::string reason = "Too many new players have been made from your network.";
+    answers["/getProfile/"] = protocol::encodeProfile(std::nullopt);
+    answers["/player/"] = protocol::encodeHttpError(400, reason);
+    settings.setInt(ISFIRSTLAUNCH, 1);
+    visit();
+    Panel& notice = homeScene(*this).lobby.messagePanel;
+    ASSERT_TRUE(notice.shown());
+    EXPECT_EQ(homeScene(*this).lobby.messagePanel.body.text().toStdString(), reason);
+    run(3.1);
+    EXPECT_FALSE(notice.shown());
+    EXPECT_TRUE(menu().settingsButton.isUsable()) << "the home screen goes on";
+
+    // Asked again, the server refuses again, and the player has been told.
+    instance<Profile>().getScoreApi();
+    run(0.2);
+    EXPECT_EQ(sent<protocol::CreatePlayer>().size(), 2);
+    EXPECT_FALSE(notice.shown());
 }
 
 TEST_F(ServerProfile, ABadAnswerChangesNothing)

@@ -330,6 +330,42 @@ TEST_F(SavedGame, ThatFailsSpeaksOfAnEarlierSaveOnlyWhenOneWasReadBackWhole)
     }
 }
 
+TEST_F(SavedGame, ThatFailsAsksToLeaveSayingWhetherTheGameIsLost)
+{
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        const char* question;
+    } cases[] = {
+        {"with no save of this game", [&] { TestGame(device, Mode::Local, 2); },
+         "exit_unsaved_msg"},
+        {"with a save of this game's last turn",
+         [&] {
+             TestGame(device, Mode::Local, 2);
+             game.skipTurn();
+             finishWrites();
+         },
+         "exit_unsaved_kept_msg"},
+        {"resumed", [&] { game.resume(Mode::Local); }, "exit_unsaved_kept_msg"},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        plant(Mode::Local, sampleGame()); // an earlier game of the mode, which a new one replaces
+        tried.start();
+        Database rival(file.path().toStdString());
+        rival.run("begin immediate");
+        EXPECT_FALSE(leave());
+        device.run(4);
+        device.engine.pressBackKey();
+        device.step();
+        EXPECT_EQ(game.screen().ExitPanel.message.text().toStdString(),
+                  LanguageManager().getLanguageCode(0, tried.question).toStdString());
+        EXPECT_TRUE(game.screen().ExitPanel.yesButton.press());
+        device.step();
+        rival.run("rollback");
+    }
+}
+
 TEST_F(SavedGame, KilledAfterATurnGoesOnFromTheStartOfTheNext)
 {
     // Seat 1 buys square 7; the computer pays its rent there, and seat 1 is on turn again.
@@ -361,6 +397,21 @@ TEST_F(SavedGame, KilledAfterATurnGoesOnFromTheStartOfTheNext)
         EXPECT_EQ(restarted.instance<GameConroller>().diceclickCount, presses);
         EXPECT_TRUE(resumed.roll(2));
     }
+}
+
+TEST_F(SavedGame, AtATurnsEndStoresItsSettingsWithoutWaitingForTheDiskWhileALeaveWaits)
+{
+    TestGame(device, Mode::Local, 2);
+    const int waits = device.settings.flushes;
+    const int writes = device.settings.startedFlushes;
+    game.skipTurn();
+    finishWrites();
+    EXPECT_TRUE(device.settings.isSet(ISLOCALGAMESAVED));
+    EXPECT_EQ(device.settings.flushes, waits);
+    EXPECT_GT(device.settings.startedFlushes, writes);
+
+    ASSERT_TRUE(leave());
+    EXPECT_GT(device.settings.flushes, waits);
 }
 
 TEST_F(SavedGame, KilledBeforeTheSettingsOfATurnsSaveWereStoredStillRollsOnce)

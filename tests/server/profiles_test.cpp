@@ -193,8 +193,8 @@ TEST_F(Profiles, AFileOfAnOlderServerKeepsWorking)
 
 TEST_F(Profiles, RewardsPastTheDailyBudgetChangeNothingAndArriveWholeTheNextDay)
 {
-    const std::string file = testing::TempDir() + "budget_profiles.db";
-    std::remove(file.c_str());
+    const ScratchFolder folder;
+    const std::string file = folder.file("budget_profiles.db");
     std::chrono::sys_days today{std::chrono::days(20'000)};
     const auto open = [&] {
         return std::make_unique<GameServer>(
@@ -229,7 +229,7 @@ TEST_F(Profiles, RewardsPastTheDailyBudgetChangeNothingAndArriveWholeTheNextDay)
     for (const auto& [amount, creditId] :
          {std::pair{20'000, "Advert00000000000002"}, std::pair{10'001, ""}}) {
         const HttpResponse answer = report(id, amount, creditId);
-        EXPECT_EQ(answer.status, keptForTomorrow) << amount;
+        EXPECT_TRUE(isKeptForTomorrow(answer)) << amount;
         EXPECT_THAT(answer.body, testing::HasSubstr("tomorrow"));
     }
     EXPECT_EQ(coins(), 90'000);
@@ -238,15 +238,13 @@ TEST_F(Profiles, RewardsPastTheDailyBudgetChangeNothingAndArriveWholeTheNextDay)
     // What fits is paid, a credit that was paid is answered, and another profile has its own.
     EXPECT_EQ(decodeProfile(report(id, 10'000, "Advert00000000000003"))->value().score, 100'000);
     EXPECT_EQ(decodeProfile(report(id, 20'000, "Daily000000000000001"))->value().score, 100'000);
-    EXPECT_EQ(report(id, 1, "").status, keptForTomorrow);
+    EXPECT_TRUE(isKeptForTomorrow(report(id, 1, "")));
     EXPECT_EQ(report(make("e"), 20'000, "Advert00000000000002").status, 200);
 
     // The next day the kept credit arrives whole, once.
     today += std::chrono::days(1);
     EXPECT_EQ(decodeProfile(report(id, 20'000, "Advert00000000000002"))->value().score, 120'000);
     EXPECT_EQ(decodeProfile(report(id, 20'000, "Advert00000000000002"))->value().score, 120'000);
-    running.reset();
-    std::remove(file.c_str());
 }
 
 TEST_F(Profiles, AnAddressMakesOnlyAFewNewProfilesAnHourAndAKnownOneIsNeverRefused)

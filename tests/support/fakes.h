@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/http.h"
+#include "platform/settings.h"
 
 #include <QStringList>
 
@@ -26,6 +27,21 @@ public:
     }
 
     std::deque<int> draws;
+};
+
+/// Settings in memory that count the waits for the disk that a real store would make.
+struct FakeSettings : Settings {
+    using Settings::Settings;
+
+    bool flush() override
+    {
+        ++flushes;
+        return true;
+    }
+    void startFlush() override { ++startedFlushes; }
+
+    int flushes = 0;        ///< calls that would wait for the disk
+    int startedFlushes = 0; ///< calls that would begin a write and go on
 };
 
 struct FakeAudio : Audio {

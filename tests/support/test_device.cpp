@@ -11,7 +11,7 @@ TestDevice::TestDevice(const DeviceOptions& options)
     : engine(std::make_unique<LoadedRandom>(options.seed)),
       random(static_cast<LoadedRandom&>(engine.random())),
       config(engine.provide<Config>(options.config)),
-      settings(engine.provide<Settings>(options.settings)),
+      settings(engine.provide<Settings, FakeSettings>(options.settings)),
       device(engine.provide<Device, FakeDevice>()), audio(engine.provide<Audio, FakeAudio>()),
       http(engine.provide<HttpClient, FakeHttp>(engine)), ads(engine.provide<AdNetwork, FakeAds>()),
       socialNetwork(engine.provide<SocialNetwork, FakeSocialNetwork>(engine)),

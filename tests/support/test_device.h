@@ -51,7 +51,7 @@ public:
     Engine engine;
     LoadedRandom& random;
     Config& config;
-    Settings& settings;
+    FakeSettings& settings;
     FakeDevice& device;
     FakeAudio& audio;
     FakeHttp& http;

@@ -4,6 +4,8 @@
 #include "game_screen/bankruptcy.h"
 #include "game_screen/messages.h"
 #include "saved_games/save_file.h"
+#include "saved_games/saved_games.h"
+#include "saved_games/store/database.h"
 #include "support/test_game.h"
 
 #include <QDir>
@@ -245,6 +247,24 @@ void saveFailed(Studio& studio)
     QDir(path).removeRecursively();
 }
 
+/// A pass-and-play game whose last turn was saved, asked to be left again after another program
+/// kept the file from being written.
+void leftAgainAfterAFailedSave(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Local, 2);
+    game.skipTurn();
+    studio.device.instance<SavedGames>().finishWrites();
+    studio.device.run(2);
+    Database rival(SaveFile(studio.device.device, studio.device.config).path().toStdString());
+    rival.run("begin immediate");
+    studio.click(game.screen().backButton);
+    studio.click(game.screen().ExitPanel.yesButton);
+    studio.device.run(4);
+    studio.click(game.screen().backButton);
+    studio.shoot("game-exit-unsaved-kept", game.screen().ExitPanel);
+    rival.run("rollback");
+}
+
 } // namespace
 
 /// A pass-and-play game left after the file that held the saved game against the computer was
@@ -274,6 +294,7 @@ Scenarios gameScenarios()
             {"game-ruin", ruin},
             {"game-saved-over-lost-game", savedOverLostGame},
             {"game-save-failed", saveFailed},
+            {"game-exit-unsaved-kept", leftAgainAfterAFailedSave},
             {"game-victory", victory}};
 }
 

@@ -59,14 +59,21 @@ void measureResources()
 /// What the save at a turn's end costs the main loop, and how long its file takes elsewhere.
 void measureSave(Visitor& visitor)
 {
+    // The main loop takes the game as it stands, and later sets and begins to store the settings
+    // that describe the rows; in between the rows are written on a thread of their own.
     SavedGames& saves = visitor.device.instance<SavedGames>();
     QElapsedTimer clock;
     clock.start();
     saves.saveAtTurnEnd();
-    const double mainLoop = clock.nsecsElapsed() / 1e6;
+    const double capture = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    saves.waitForFile();
+    const double file = clock.nsecsElapsed() / 1e6;
+    clock.restart();
     saves.finishWrites();
-    std::cout << "save-main-milliseconds " << mainLoop << '\n'
-              << "save-file-milliseconds " << clock.nsecsElapsed() / 1e6 - mainLoop << '\n';
+    const double conclusion = clock.nsecsElapsed() / 1e6;
+    std::cout << "save-main-milliseconds " << capture + conclusion << '\n'
+              << "save-file-milliseconds " << file << '\n';
 }
 
 /// Each stall is named after the press that came before it.

@@ -78,6 +78,11 @@ bool SettingsFile::flush()
     return !lastWriteFailed_;
 }
 
+void SettingsFile::startFlush()
+{
+    startWriting();
+}
+
 void SettingsFile::changed()
 {
     if (!gather_.isActive())

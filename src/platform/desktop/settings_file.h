@@ -18,6 +18,7 @@ public:
     ~SettingsFile() override;
 
     bool flush() override;
+    void startFlush() override;
 
 private:
     void changed() override;

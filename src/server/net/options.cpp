@@ -84,6 +84,11 @@ protocol::Result<Options> parseOptions(std::span<char* const> arguments)
         if (value.empty() && !options.help)
             return Failure{option + " takes a value"};
     }
+    // A smaller budget could never pay the daily bonus, which the device would send for ever.
+    if (options.dailyRewards < options.largestReward)
+        return Failure{"--daily-rewards takes at least --largest-reward (" +
+                       std::to_string(options.largestReward) +
+                       "), or the largest reward never fits"};
     return options;
 }
 

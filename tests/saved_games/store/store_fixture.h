@@ -6,9 +6,10 @@
 #include "support/sample_game.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 namespace vendaro::test {
 
@@ -17,7 +18,6 @@ inline constexpr gamemode local = gamemode::LOCAL_MODE;
 
 /// A database file in a folder of its own.
 struct StoreFixture : testing::Test {
-    StoreFixture() { std::filesystem::create_directories(folder); }
     ~StoreFixture() override { std::filesystem::remove_all(folder); }
 
     DataService open() const { return {path, cipher}; }
@@ -37,7 +37,13 @@ struct StoreFixture : testing::Test {
     /// The first value of a query's first row.
     std::string query(const std::string& sql) const { return Database(path).run(sql).at(0).at(0); }
 
-    const std::string folder = testing::TempDir() + "vendaro-store-" + std::to_string(getpid());
+    /// The test's alone, also beside other runs of the suite.
+    const std::string folder = [] {
+        std::string pattern = testing::TempDir() + "vendaro-store-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder like " + pattern);
+        return pattern;
+    }();
     const std::string path = folder + "/games.db";
     const SimpleAESEncryption cipher{"fifteen letters", "0123456789abcdef"};
 };
