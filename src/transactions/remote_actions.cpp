@@ -115,6 +115,8 @@ void RemoteActions::onlinePlayer_OnTradeDecisionReceived(Seat owner, Seat buyer,
         return;
     report(owner, tradeDecision ? " has accepted trade offer for " : " has denied trade offer for ",
            square, tradeDecision);
+    if (!tradeDecision)
+        instance<Trading>().takeBackAcceptance(buyer, square, offerAmount);
     instance<Trading>().conclude(buyer, square, offerAmount, tradeDecision);
 }
 

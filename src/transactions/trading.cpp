@@ -199,12 +199,44 @@ void Trading::fill(OfferView& panel, const QString& headline) const
 void Trading::AcceptOrDenyBtnClicked(bool accepted)
 {
     const Seat buyer = seatOnTurn();
+    const Square square = tradeCityIndex_;
+    const std::optional<Seat> owner = board()[square].owner;
     if (isOnline())
-        OnlineGamePlayeScript(engine()).tradeCityDecision(tradeCityIndex_, tradeOfferAmount_, buyer,
+        OnlineGamePlayeScript(engine()).tradeCityDecision(square, tradeOfferAmount_, buyer,
                                                           accepted);
-    conclude(buyer, tradeCityIndex_, tradeOfferAmount_, accepted);
+    std::size_t place = 0;
+    if (owner) {
+        const std::vector<Square>& owned = ledger().ownerPropertyArray[*owner];
+        place = static_cast<std::size_t>(std::ranges::find(owned, square) - owned.begin());
+    }
+    conclude(buyer, square, tradeOfferAmount_, accepted);
+    // The server tells nobody back, except with a denial when the answer came too late for it.
+    if (isOnline() && owner && owner != buyer && board()[square].owner == buyer)
+        acceptedHere_ = Acceptance{.owner = *owner,
+                                   .buyer = buyer,
+                                   .square = square,
+                                   .amount = tradeOfferAmount_,
+                                   .place = place,
+                                   .turn = instance<GameConroller>().turnSerial()};
     if (isComputer(buyer))
         instance<DoneStep>().pressAfter(accepted ? at::doneAfterAccept : at::computerDoneAfterDeny);
+}
+
+void Trading::takeBackAcceptance(Seat buyer, Square square, int amount)
+{
+    const std::optional<Acceptance> taken = std::exchange(acceptedHere_, std::nullopt);
+    if (!taken || taken->turn != instance<GameConroller>().turnSerial() || taken->buyer != buyer ||
+        taken->square != square || taken->amount != amount || board()[square].owner != buyer)
+        return;
+    rules::trade(board(), ledger(), taken->owner, square, amount);
+    // Back where it was, as the server never moved it.
+    std::vector<Square>& owned = ledger().ownerPropertyArray[taken->owner];
+    std::erase(owned, square);
+    owned.insert(owned.begin() + static_cast<std::ptrdiff_t>(std::min(taken->place, owned.size())),
+                 square);
+    instance<MoneyAnimation>().showPayment(taken->owner, buyer, amount);
+    instance<SquarePainter>().paintMarkerOwner(square);
+    instance<SquarePainter>().CheckUtilityPropertyHavingSameOwner(square);
 }
 
 void Trading::conclude(Seat buyer, Square square, int amount, bool accepted)

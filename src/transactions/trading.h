@@ -29,6 +29,10 @@ public:
     /// The server has refused the offer, so no answer will come: Done and the action bar return.
     void onOfferRefused();
 
+    /// The server has denied an offer that the owner here accepted too late for it, so the city
+    /// and the money go back as the server has them. Any other denial changes nothing here.
+    void takeBackAcceptance(Seat buyer, Square square, int amount);
+
 private:
     void update() override;
     void refuseSquare();
@@ -44,10 +48,21 @@ private:
     void fill(OfferView& panel, const QString& headline) const;
     void renderTwoVirtualPlayerTradeLayout();
 
+    /// A trade that this device carried out at the owner's word, before the server had heard it.
+    struct Acceptance {
+        Seat owner;
+        Seat buyer;
+        Square square;
+        int amount;
+        std::size_t place; // in the owner's list of squares
+        int turn;
+    };
+
     // Both are fixed when the offer is made, whatever the slider does afterwards.
     Square tradeCityIndex_ = TaxableProperties::START;
     int tradeOfferAmount_ = 0;
     std::optional<int> offerSentInTurn_;
+    std::optional<Acceptance> acceptedHere_;
     Slot<Trading> slot_{engine(), *this};
 };
 

@@ -2,6 +2,7 @@
 #include "home/wallet.h"
 #include "online/online_game_playe_script.h"
 #include "online_fixture.h"
+#include "transactions/trading.h"
 
 namespace vendaro::test {
 namespace {
@@ -78,6 +79,49 @@ TEST_F(Connection, NothingElseCanBeDoneWhileAnOfferIsOpen)
     ASSERT_TRUE(table.press(done));
     EXPECT_EQ(bens.board()[1].owner, seat2);
     table.run(1);
+    expectInStep();
+}
+
+TEST_F(Connection, AnAcceptanceThatCrossesTheServersDenialIsTakenBack)
+{
+    const auto buy = [&](TestGame& game, Seat seat, int value) {
+        game.loadDie(value);
+        ASSERT_TRUE(table.press(game.view().seats[seat].die.diceBtn));
+        ASSERT_TRUE(table.press(game.screen().buyPanel.buyButton));
+    };
+    buy(ashas, seat1, 1);
+    ASSERT_TRUE(table.press(ashas.screen().doneButton));
+    buy(bens, seat2, 2);
+    ASSERT_TRUE(table.press(bens.screen().doneButton));
+    buy(ashas, seat1, 3);
+    ASSERT_TRUE(table.press(ashas.screen().doneButton));
+    ASSERT_EQ(ashas.ledger().ownerPropertyArray[seat1], (std::vector<Square>{1, 4}));
+    buy(bens, seat2, 5);
+    const auto offer = [&] {
+        ASSERT_TRUE(table.press(bens.panels().actionBar.trade.button));
+        ASSERT_TRUE(table.press(bens.view().squares[1].button));
+        ASSERT_TRUE(table.press(bens.panels().tradeCityPanel.offerButton));
+    };
+    offer();
+    OfferView& panel = ashas.panels().AcceptOrDenyTradePanel;
+    ASSERT_TRUE(table.runUntil([&] { return panel.shown(); }));
+
+    // Asha's network stalls while the server gives up waiting, so she accepts an offer that has
+    // already been denied to everyone, and the server refuses her answer.
+    asha.sockets.holdsDown = true;
+    ASSERT_TRUE(table.runUntil([&] { return !ben.instance<Trading>().isAwaitingAnswer(); }, 30));
+    ASSERT_TRUE(table.press(panel.acceptButton));
+    asha.sockets.holdsDown = false;
+    table.run(1);
+    EXPECT_EQ(ashas.board()[1].owner, seat1);
+    expectInStep();
+    EXPECT_EQ(error().text(), "That offer is not open.");
+
+    // Ben's next offer for the city reaches her, and her answer counts.
+    offer();
+    ASSERT_TRUE(table.press(panel.acceptButton));
+    table.run(1);
+    EXPECT_EQ(bens.board()[1].owner, seat2);
     expectInStep();
 }
 

@@ -87,7 +87,7 @@ void Agreement::onSent(std::string_view packet)
     if (const auto id = socket_io::decode(packet)->id)
         mayBeRefused_[*id] = request == SendMessage::event || isLateAnswer;
     // Only the others are told that a bankrupt's squares are sold out.
-    if (isLateAnswer || request == PlayerBankrupt::event)
+    if (request == PlayerBankrupt::event)
         noteDisturbance();
     if (expectsNoIdleTurn && table_.time() - pressedAt_ > longestIdleness &&
         packet.ends_with(encodeRequest(PassTurn{true})))
