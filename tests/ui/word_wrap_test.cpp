@@ -16,23 +16,6 @@ QFont boldFont(const char* family, int size)
     return font;
 }
 
-/// The width of one line as a text item lays it out, spaces at its end left out.
-double widthOf(QString line, const QFont& font)
-{
-    while (line.endsWith(u' '))
-        line.chop(1);
-    QTextLayout layout(line, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine laid = layout.createLine();
-    laid.setLineWidth(1e6);
-    layout.endLayout();
-    return laid.naturalTextWidth();
-}
-
 /// Letters as a reader counts them: base characters, each with the marks that shape it.
 int letters(QStringView text)
 {

@@ -103,23 +103,19 @@ QString hyphenated(const QString& text, qsizetype start, qsizetype cut)
     return piece + u'-';
 }
 
-/// The width that a line takes as a text item lays it out, spaces at its end left out.
-double widthOf(QString line, const QFont& font)
+/// One line laid out as a text item lays it out: with the font's design metrics, unwrapped.
+QTextLine laidOut(QTextLayout& layout)
 {
-    while (!line.isEmpty() && line.back().isSpace())
-        line.chop(1);
-    // As a text item lays out its lines: with the font's design metrics, unwrapped.
     constexpr double unbounded = 1e6;
-    QTextLayout layout(line, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
     layout.beginLayout();
-    QTextLine laid = layout.createLine();
-    laid.setLineWidth(unbounded);
+    QTextLine line = layout.createLine();
+    line.setLineWidth(unbounded);
     layout.endLayout();
-    return laid.naturalTextWidth();
+    return line;
 }
 
 /// The height that a text item gives the lines, each `lineHeight` times its own as the font
@@ -129,15 +125,7 @@ double heightOf(const QStringList& lines, const QFont& font, double lineHeight)
     double height = 0;
     for (const QString& line : lines) {
         QTextLayout layout(line.isEmpty() ? QString(u' ') : line, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setUseDesignMetrics(true);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine laid = layout.createLine();
-        laid.setLineWidth(1e6);
-        layout.endLayout();
-        height += laid.height() * lineHeight;
+        height += laidOut(layout).height() * lineHeight;
     }
     return height;
 }
@@ -206,6 +194,14 @@ qsizetype hyphenPlace(const QString& text, qsizetype start, qsizetype end, const
 }
 
 } // namespace
+
+double widthOf(QString line, const QFont& font)
+{
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    QTextLayout layout(line, font);
+    return laidOut(layout).naturalTextWidth();
+}
 
 FittedText breakLines(const QString& text, const QFont& font, double width)
 {

@@ -14,6 +14,9 @@ struct FittedText {
     bool fits = false; ///< false when even the smallest size and the most lines are too little
 };
 
+/// The width that a line takes as a text item lays it out, spaces at its end left out.
+double widthOf(QString line, const QFont& font);
+
 /// The text broken into lines no wider than `width`, at the font's size. It breaks only where a
 /// reader expects: between words, or between Chinese and Japanese characters, never leaving one of
 /// them alone on the last line, never before a closing mark, and never between a word and the
