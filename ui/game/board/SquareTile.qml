@@ -42,8 +42,9 @@ Pressable {
         // comes from a fallback font, whose lines are taller than the family's.
         // Three lines stand closer, as close as the script's own lines allow, to leave the picture
         // its room.
-        height: Math.ceil(laid.lines * lineHeight
-                          * (laid.lines > 2 ? lines.height : Math.max(1.5 * size, lines.height))
+        height: Math.ceil((laid.lines > 2 ? (1 + (laid.lines - 1) * lineHeight) * lines.height
+                                          : laid.lines * lineHeight * Math.max(1.5 * size,
+                                                                               lines.height))
                           * (/[\u0600-\u06ff]/.test(text) ? (wantsTwoLines ? 1.1 : 1.25) : 1))
         model: tile.view.name
         size: Theme.textSmallest
