@@ -41,14 +41,17 @@ Text {
     // the text cannot fit in bold at its smallest size: a single word too short to part with a
     // hyphen, for one.
     property bool lightens: false
+    // How many lines it takes in bold before it tries fewer in regular letters, which may
+    // lighten where that saves a line: all that it may take, unless a box says otherwise.
+    property int boldLines: maximumLines
     // The lines and the size that the words take, set in C++ where a break may fall. They are
     // laid out again whenever what they depend on changes: not in a binding, for a caption
     // without a width of its own takes the width of its text; and only once the change has
     // reached every binding, so that no text is laid out in the family of the one before. The
     // family drawn is the one that the lines were laid out in.
     property var laid: ({ text: words, size: size, lines: 1, fits: true, family: family, bold: bold })
-    readonly property var layoutInputs: [words, family, bold, lightens, size, floorSize, shrinks,
-                                         maximumLines, keepsHeight, lineHeight, Texts.shell]
+    readonly property var layoutInputs: [words, family, bold, lightens, boldLines, size, floorSize,
+                                         shrinks, maximumLines, keepsHeight, lineHeight, Texts.shell]
 
     readonly property bool wantsTwoLines: laid.lines > 1
     readonly property int twoLineWrap: Text.WrapAtWordBoundaryOrAnywhere
@@ -58,16 +61,19 @@ Text {
     // new family nor the new text in the old one.
     function layOut() {
         const room = width - leftPadding - rightPadding
-        const fit = weight => Texts.fit(words, family, weight, size,
-                                        shrinks ? floorSize : size, room, maximumLines,
+        const fit = (weight, lines = maximumLines) => Texts.fit(words, family, weight, size,
+                                        shrinks ? floorSize : size, room, lines,
                                         keepsHeight ? height - topPadding - bottomPadding : 0,
                                         lineHeight)
         let next = width === implicitWidth && laid.lines === 1
                  ? { text: words, size: size, lines: 1, fits: true }
                  : fit(bold)
         next.bold = bold
-        if (!next.fits && bold && lightens) {
-            const light = fit(false)
+        if (bold && lightens && (!next.fits || next.lines > boldLines)) {
+            // Regular letters on as few lines as bold would take, then on as many as it may.
+            let light = fit(false, Math.min(boldLines, maximumLines))
+            if (!light.fits && !next.fits)
+                light = fit(false)
             if (light.fits) {
                 next = light
                 next.bold = false

@@ -11,6 +11,11 @@ Pressable {
     readonly property real markerTop: height / 2 + 37 - 13
     readonly property real markGap: 1
     readonly property real smallestMark: 20
+    // Every city's picture is this high at least, whatever the length of its name: below that it
+    // could not be told from the others. Where the room above the price is less, the picture
+    // reaches the square's foot and the price stands on it.
+    readonly property real smallestPicture: 40
+    readonly property bool priceOnPicture: view.price.shown && 78 - name.height < smallestPicture
 
     model: view.button
     x: view.centre.x - width / 2
@@ -35,14 +40,20 @@ Pressable {
         // picture.
         // Tall enough for the script's own lines, so that the picture never covers their foot. Arabic
         // comes from a fallback font, whose lines are taller than the family's.
-        height: Math.ceil(laid.lines * lineHeight * Math.max(1.5 * size, lines.height)
+        // Three lines stand closer, as close as the script's own lines allow, to leave the picture
+        // its room.
+        height: Math.ceil((laid.lines > 2 ? (1 + (laid.lines - 1) * lineHeight) * lines.height
+                                          : laid.lines * lineHeight * Math.max(1.5 * size,
+                                                                               lines.height))
                           * (/[\u0600-\u06ff]/.test(text) ? (wantsTwoLines ? 1.1 : 1.25) : 1))
         model: tile.view.name
         size: Theme.textSmallest
-        // A third line only for the few names whose words are too long for two.
+        // A third line only for the few names whose words are too long for two even in regular
+        // letters, for it costs the picture.
         maximumLines: 3
+        boldLines: 2
         keepsHeight: false
-        lineHeight: 0.8
+        lineHeight: laid.lines > 2 ? 0.7 : 0.8
         // Its size is the smallest readable one: a longer name takes a second line.
         shrinks: false
         // A single word a little too wide for the square, and too short to part, is set lighter.
@@ -65,12 +76,24 @@ Pressable {
         x: 4
         y: name.height + (tile.view.price.shown || name.wantsTwoLines ? 0 : 7)
         width: 90
-        height: (tile.view.price.shown ? 78 : 96) - y
+        height: (tile.view.price.shown && !tile.priceOnPicture ? 78 : 96) - y
         radius: 6
         model: tile.view.picture
     }
 
+    // On the picture, the price stands on a card of its own so that it reads as well as below it.
+    Rectangle {
+        visible: tile.priceOnPicture
+        anchors.centerIn: price
+        width: price.contentWidth + 10
+        height: price.height + 2
+        radius: height / 2
+        color: Theme.card
+    }
+
     Caption {
+        id: price
+
         y: 77
         width: parent.width
         height: 18
