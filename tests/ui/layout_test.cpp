@@ -8,6 +8,7 @@
 #include "platform/system_overlay.h"
 #include "support/test_game.h"
 #include "support/test_home.h"
+#include "support/window/items.h"
 #include "support/window/test_window.h"
 
 #include <QQuickItem>
@@ -18,41 +19,6 @@
 
 namespace vendaro::test {
 namespace {
-
-/// The first visible item under `root` whose property `name` holds `value`.
-QQuickItem* findItem(QQuickItem& root, const char* name, const QVariant& value)
-{
-    if (!root.isVisible())
-        return nullptr;
-    if (root.property(name) == value)
-        return &root;
-    for (QQuickItem* child : root.childItems())
-        if (QQuickItem* found = findItem(*child, name, value))
-            return found;
-    return nullptr;
-}
-
-/// Every visible item under `root` whose property `name` holds `value`.
-void findItems(QQuickItem& root, const char* name, const QVariant& value,
-               std::vector<QQuickItem*>& found)
-{
-    if (!root.isVisible())
-        return;
-    if (root.property(name) == value)
-        found.push_back(&root);
-    for (QQuickItem* child : root.childItems())
-        findItems(*child, name, value, found);
-}
-
-QQuickItem* findItem(const TestWindow& window, const char* name, const QVariant& value)
-{
-    return findItem(*window.window().contentItem(), name, value);
-}
-
-QVariant refer(const QObject& widget)
-{
-    return QVariant::fromValue(const_cast<QObject*>(&widget));
-}
 
 /// What a WhileShown or a Reveal has built for the widget.
 QQuickItem* contentOf(const TestWindow& window, const Widget& widget)

@@ -5,6 +5,7 @@
 #include "platform/language_manager.h"
 #include "platform/system_overlay.h"
 #include "support/test_game.h"
+#include "support/window/items.h"
 #include "support/window/test_window.h"
 
 #include <QQuickItem>
@@ -32,24 +33,6 @@ QRect pixelsOf(const QQuickItem& item)
     const QRectF area = onScreen(item);
     return QRect(QPoint(std::ceil(area.left()), std::ceil(area.top())),
                  QPoint(std::floor(area.right()) - 1, std::floor(area.bottom()) - 1));
-}
-
-QVariant refer(const QObject& widget)
-{
-    return QVariant::fromValue(const_cast<QObject*>(&widget));
-}
-
-/// The first visible item under `root` whose property `name` holds `value`.
-QQuickItem* findItem(QQuickItem& root, const char* name, const QVariant& value)
-{
-    if (!root.isVisible())
-        return nullptr;
-    if (root.property(name) == value)
-        return &root;
-    for (QQuickItem* child : root.childItems())
-        if (QQuickItem* found = findItem(*child, name, value))
-            return found;
-    return nullptr;
 }
 
 /// The visible pictures of `sprite` under `root`.
