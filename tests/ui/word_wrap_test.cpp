@@ -73,16 +73,36 @@ TEST(WordWrap, BreaksOnlyWhereAReaderExpects)
          "Yellowknife",
          "Yellowk-",
          {"Yellowk-", "nife"}},
-        {"a hyphen leaves three letters on its right",
+        {"a hyphen ends a syllable, not the longest start that fits",
          "Noto Sans",
          "Singapore",
          "Singapor-",
-         {"Singap-", "ore"}},
+         {"Singa-", "pore"}},
+        {"a hyphen never parts qu",
+         "Noto Sans",
+         u"Hypothéquer"_qs,
+         u"Hypothéq-"_qs,
+         {u"Hypothé-"_qs, u"quer"_qs}},
+        {"a hyphen between two consonants",
+         "Noto Sans",
+         "Kesempatan",
+         "Kesemp-",
+         {"Kesem-", "patan"}},
         {"a hyphen in a name is a break",
          "Noto Sans",
          u"Лос-Анджелес"_qs,
          u"Анджелес"_qs,
          {u"Лос-"_qs, u"Анджелес"_qs}},
+        {"a Cyrillic name takes its hyphen between consonants",
+         "Noto Sans",
+         u"Анджелес"_qs,
+         u"Андж-"_qs,
+         {u"Анд-"_qs, u"желес"_qs}},
+        {"an Indic conjunct is not cut after its virama",
+         "Noto Sans Devanagari",
+         u"प्रतिस्पर्धा"_qs,
+         u"प्रतिस्-"_qs,
+         {u"प्रति-"_qs, u"स्पर्धा"_qs}},
         {"a hyphen in a name leaves three letters a side",
          "Noto Sans",
          "Ab-Carlton",
@@ -130,6 +150,8 @@ TEST(WordWrap, BreaksOnlyWhereAReaderExpects)
             EXPECT_EQ(joined, right.startsWith(zwj)) << line.toStdString();
             left.remove(zwj);
             right.remove(zwj);
+            constexpr int viramaClass = 9;
+            EXPECT_NE(left.back().combiningClass(), viramaClass) << "a conjunct cut in two";
             const auto wordStart = left.lastIndexOf(u' ') + 1;
             const auto wordEnd = right.indexOf(u' ') < 0 ? right.size() : right.indexOf(u' ');
             EXPECT_GE(letters(QStringView(left).mid(wordStart)), 3) << line.toStdString();

@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vendaro::shots {
 namespace {
 
@@ -144,7 +147,8 @@ QFont drawnFont(const QQuickItem& text)
 
 } // namespace
 
-QStringList linesOf(const QString& text, const QFont& font, double width, int wrapMode)
+QStringList linesOf(const QString& text, const QFont& font, double width, int wrapMode,
+                    double* widest)
 {
     QString shown = text;
     shown.replace(u'\n', QChar::LineSeparator);
@@ -158,6 +162,8 @@ QStringList linesOf(const QString& text, const QFont& font, double width, int wr
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         lines.append(shown.mid(line.textStart(), line.textLength()));
+        if (widest)
+            *widest = std::max(*widest, line.naturalTextWidth());
     }
     layout.endLayout();
     return lines;
@@ -219,11 +225,18 @@ QStringList brokenTexts(QQuickItem& root)
         };
         const double width = item->width() - item->property("leftPadding").toDouble() -
                              item->property("rightPadding").toDouble();
+        double widest = 0;
         const QStringList lines =
-            linesOf(text, drawnFont(*item), width, item->property("wrapMode").toInt());
+            linesOf(text, drawnFont(*item), width, item->property("wrapMode").toInt(), &widest);
         if (item->property("truncated").toBool()) {
             if (!item->property("shortens").toBool())
                 faults.append(describe("cut short", lines));
+            continue;
+        }
+        // A word too wide for its line and too short to part runs out of the box, uncut.
+        if (const double rounding = 1; widest > width + rounding) {
+            faults.append(describe(
+                QString("a line %1 px wider than its box").arg(std::ceil(widest - width)), lines));
             continue;
         }
         // A caption that lays its words out in lines itself shows them with breaks of its own,

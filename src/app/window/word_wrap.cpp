@@ -3,7 +3,9 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace vendaro {
 namespace {
@@ -173,13 +175,88 @@ bool endsInLineBreak(QStringView piece)
     return !piece.isEmpty() && (piece.back() == u'\n' || piece.back() == QChar::LineSeparator);
 }
 
-/// The longest start of the word in [start, end) that fits before a hyphen, leaving enough letters
-/// on both sides; or `start` where there is none.
+/// The letter at `at` as a lower-case letter without its accents, or nothing for one that is not
+/// Latin or Cyrillic: the scripts whose syllables a hyphen may follow.
+QChar plainLetter(const QString& text, qsizetype at)
+{
+    if (at < 0 || at >= text.size() || !text[at].isLetter())
+        return {};
+    const QChar::Script script = text[at].script();
+    if (script != QChar::Script_Latin && script != QChar::Script_Cyrillic)
+        return {};
+    const QString base = QString(text[at]).normalized(QString::NormalizationForm_D);
+    return base.front().toLower();
+}
+
+bool isVowel(QChar letter)
+{
+    return !letter.isNull() && QStringView(u"aeiouyаеёиоуыэюя"
+                                           u"іїє")
+                                   .contains(letter);
+}
+
+/// A letter that is neither a vowel nor a sign that only softens or hardens the one before it.
+bool isConsonant(QChar letter)
+{
+    return !letter.isNull() && !isVowel(letter) && letter != u'ь' && letter != u'ъ';
+}
+
+/// Two letters that read as one sound, which a hyphen does not part.
+bool isDigraph(QChar first, QChar second)
+{
+    static constexpr std::u16string_view pairs[] = {u"qu", u"ch", u"sh", u"th",
+                                                    u"ph", u"gh", u"ck"};
+    const char16_t pair[] = {first.unicode(), second.unicode()};
+    return std::ranges::find(pairs, std::u16string_view(pair, 2)) != std::end(pairs);
+}
+
+/// The letter before `at`, its marks passed over.
+qsizetype letterBefore(const QString& text, qsizetype at)
+{
+    qsizetype before = at - 1;
+    while (before > 0 && text[before].isMark())
+        --before;
+    return before;
+}
+
+/// The letter after the one at `at`, its marks passed over.
+qsizetype letterAfter(const QString& text, qsizetype at)
+{
+    qsizetype after = at + 1;
+    while (after < text.size() && text[after].isMark())
+        ++after;
+    return after;
+}
+
+/// Whether a reader of a Latin or Cyrillic word expects a hyphen before `at`: between two
+/// consonants that are not one sound, or after a vowel and before the consonant (or the pair that
+/// reads as one) that opens the next syllable. Never before й, ь or ъ, which close the one before.
+bool isSyllableBreak(const QString& text, qsizetype at)
+{
+    const QChar left = plainLetter(text, letterBefore(text, at));
+    const QChar right = plainLetter(text, at);
+    if (left.isNull() || right.isNull() || !isConsonant(right) || right == u'й')
+        return false;
+    if (isConsonant(left))
+        return !isDigraph(left, right);
+    const qsizetype next = letterAfter(text, at);
+    const QChar following = plainLetter(text, next);
+    if (isVowel(following))
+        return true;
+    return isConsonant(following) && isDigraph(right, following) && following != u'k' &&
+           isVowel(plainLetter(text, letterAfter(text, next)));
+}
+
+/// Where a hyphen may part the word in [start, end) on a line of `width`, leaving enough letters on
+/// both sides: in Latin and Cyrillic the longest start that ends a syllable as a reader expects,
+/// else the longest start that fits; or `start` where there is none.
 qsizetype hyphenPlace(const QString& text, qsizetype start, qsizetype end, const QFont& font,
                       double width)
 {
+    // Each step is one cluster, so that an Indic conjunct is never cut after its virama.
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype best = start;
+    qsizetype longest = start;
+    qsizetype syllable = start;
     letters.setPosition(start);
     for (qsizetype at = letters.toNextBoundary(); at > 0 && at < end;
          at = letters.toNextBoundary()) {
@@ -188,9 +265,11 @@ qsizetype hyphenPlace(const QString& text, qsizetype start, qsizetype end, const
             continue;
         if (widthOf(hyphenated(text, start, at), font) > width)
             break;
-        best = at;
+        longest = at;
+        if (isSyllableBreak(text, at))
+            syllable = at;
     }
-    return best;
+    return syllable > start ? syllable : longest;
 }
 
 } // namespace
