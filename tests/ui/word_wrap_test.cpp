@@ -16,11 +16,13 @@ QFont boldFont(const char* family, int size)
     return font;
 }
 
-/// Letters as a reader counts them: base characters, each with the marks that shape it.
+/// Letters as a reader counts them: base characters and Indic vowel signs, but not the joiners,
+/// viramas, nuktas and accents that only shape them.
 int letters(QStringView text)
 {
     return static_cast<int>(std::ranges::count_if(text, [](QChar character) {
-        return !character.isMark() && character != u'\u200c' && character != u'\u200d';
+        return character != u'\u200c' && character != u'\u200d' &&
+               (!character.isMark() || character.combiningClass() == 0);
     }));
 }
 
@@ -118,6 +120,11 @@ TEST(WordWrap, BreaksOnlyWhereAReaderExpects)
          u"ভিক্টোরিয়াবাসী"_qs,
          u"ভিক্টোরিয়াবা"_qs,
          {}},
+        {"a Bengali vowel sign is a letter, so Los Angeles can part",
+         "Noto Sans Bengali",
+         u"অ্যাঞ্জেলেস"_qs,
+         u"অ্যাঞ্জে-"_qs,
+         {u"অ্যাঞ্জে-"_qs, u"লেস"_qs}},
         {"Arabic stays joined across the hyphen",
          "Noto Sans Arabic",
          u"فرانسيسكو"_qs,
@@ -165,9 +172,10 @@ TEST(WordWrap, BreaksOnlyWhereAReaderExpects)
 
 TEST(WordWrap, AWordTooShortToPartIsLeftWholeAndReportedAsNotFitting)
 {
-    // Five letters cannot leave three on each side of a hyphen; nor can five Bengali clusters.
+    // Five letters cannot leave three on each side of a hyphen; nor can the four clusters of
+    // "Kolkata", whose six letters can be parted only two from one end.
     for (const auto& [family, word] :
-         {std::pair{"Noto Sans", u"Tokyo"_qs}, std::pair{"Noto Sans Bengali", u"ওয়াশিংটন"_qs}}) {
+         {std::pair{"Noto Sans", u"Tokyo"_qs}, std::pair{"Noto Sans Bengali", u"কলকাতা"_qs}}) {
         SCOPED_TRACE(word.toStdString());
         const QFont font = boldFont(family, 20);
         const FittedText fitted = breakLines(word, font, widthOf(word, font) * 0.7);

@@ -19,10 +19,14 @@ bool inWord(QChar character)
            character == u'\u200d';
 }
 
-/// Whether the character counts as a letter of its own: joiners only shape the letters beside them.
+/// Whether the character counts as a letter of its own: a base character or an Indic vowel sign,
+/// a letter of its alphabet. Joiners, viramas, nuktas and accents only shape the letters beside
+/// them.
 bool countsAsLetter(QChar character)
 {
-    return !character.isMark() && character != u'\u200c' && character != u'\u200d';
+    if (character == u'\u200c' || character == u'\u200d')
+        return false;
+    return !character.isMark() || character.combiningClass() == 0;
 }
 
 /// Chinese and Japanese, which may break between any two characters.

@@ -45,19 +45,21 @@ bool mayNotStartLine(QChar character)
         .contains(character);
 }
 
-/// How many letters there are in [start, end): each a base character with the marks and joiners
-/// that follow it, so that a conjunct counts the letters that it joins.
+/// Whether the character is a letter as a reader counts them: a base character, or an Indic vowel
+/// sign, which is a letter of its alphabet; not a joiner, nor a virama, nukta or accent, which only
+/// shape the letter before them. So a conjunct counts the letters that it joins.
+bool countsAsLetter(QChar character)
+{
+    if (character.isLowSurrogate() || character == u'\u200c' || character == u'\u200d')
+        return false;
+    return !character.isMark() || character.combiningClass() == 0;
+}
+
+/// How many letters there are in [start, end).
 int lettersIn(const QString& text, qsizetype start, qsizetype end)
 {
-    int count = 0;
-    for (qsizetype at = start; at < end; ++at) {
-        const QChar character = text[at];
-        count += character.isMark() || character.isLowSurrogate() || character == u'\u200c' ||
-                         character == u'\u200d'
-                     ? 0
-                     : 1;
-    }
-    return count;
+    return static_cast<int>(
+        std::count_if(text.begin() + start, text.begin() + end, countsAsLetter));
 }
 
 /// Letters of the word that ends at `end`, or that starts at `start`.
