@@ -38,7 +38,10 @@ void overGame(Studio& studio)
     studio.shoot("extras-interstitial", overlay.fullScreenAd);
     studio.click(overlay.fullScreenAd.close);
     studio.shoot("extras-bottom-banner", overlay.bottomBanner);
-    game.give(seat1, {1, 2});
+    // Something for each of the five actions, so that every hint shows.
+    game.give(seat1, {1, 2}, 1);
+    game.give(seat1, {14, TaxableProperties::RAILWAY});
+    game.mortgage(14);
     game.give(seat2, {4});
     game.landOn(TaxableProperties::START);
     studio.shoot("extras-banner-and-hints", game.screen().doneButton);

@@ -56,6 +56,29 @@ void landings(Studio& studio)
     studio.shoot("game-error", screen.messagePanel);
 }
 
+/// The message of each tax and card square but Chance, and the one for a seat that has no money
+/// to buy or auction with, each landed on by the person on turn of a pass-and-play game.
+void taxSquares(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Local, 2);
+    GameView& screen = game.screen();
+    const std::pair<Square, const char*> squares[] = {{COMMUNITY_CHEST, "game-community-chest"},
+                                                      {WEALTH_TAX, "game-wealth-tax"},
+                                                      {INCOME_TAX, "game-income-tax"},
+                                                      {REST_HOUSE, "game-rest-house"},
+                                                      {PRISON, "game-prison"},
+                                                      {CLUB, "game-club"}};
+    for (const auto& [square, name] : squares) {
+        game.setMoney(game.onTurn(), 2000);
+        game.landOn(square, 3);
+        studio.shoot(name, screen.taxPanel);
+        studio.click(screen.doneButton);
+    }
+    game.setMoney(game.onTurn(), 0);
+    game.landOn(22);
+    studio.shoot("game-no-money-to-buy", screen.taxPanel);
+}
+
 void auction(Studio& studio)
 {
     TestGame game(studio.device, Mode::Local, 4);
@@ -129,6 +152,7 @@ void transactions(Studio& studio)
     tap(11);
     studio.shoot("game-trade", panels.tradeCityPanel);
     studio.click(panels.tradeCityPanel.offerButton);
+    studio.shoot("game-trade-pass", panels.passChacePanel);
     studio.click(panels.passChacePanel.passButton);
     studio.shoot("game-trade-answer", panels.AcceptOrDenyTradePanel);
     studio.click(panels.AcceptOrDenyTradePanel.acceptButton);
@@ -209,17 +233,30 @@ void ruin(Studio& studio)
     studio.shoot("game-bankrupt", game.screen().bankruptPanel);
 }
 
-void victory(Studio& studio)
+/// Ends a pass-and-play game of `seatCount` seats, all but the last of which go bankrupt on
+/// Income Tax in turn, on its winner panel.
+void playToTheEnd(Studio& studio, int seatCount, const QString& name)
 {
-    TestGame game(studio.device, Mode::Local, 4);
-    for (Seat seat : {seat1, seat2, seat3}) {
-        game.setMoney(seat, 100 * seat.number());
+    TestGame game(studio.device, Mode::Local, seatCount);
+    for (int number = 1; number < seatCount; ++number) {
+        const Seat seat = Seat::fromNumber(number);
+        game.setMoney(seat, 100 * number);
         game.landOn(INCOME_TAX);
         studio.click(game.screen().bankruptButton);
     }
     for (int pause = 0; pause < 5; ++pause) // for the confetti to come down
         studio.window.settle();
-    studio.shoot("game-winner", game.screen().winnerPanel);
+    studio.shoot(name, game.screen().winnerPanel);
+}
+
+void victory(Studio& studio)
+{
+    playToTheEnd(studio, 4, "game-winner");
+}
+
+void victoryOfThree(Studio& studio)
+{
+    playToTheEnd(studio, 3, "game-winner-three-seats");
 }
 
 /// Leaves a game through its exit confirmation.
@@ -285,6 +322,7 @@ Scenarios gameScenarios()
 {
     return {{"game-boards", boards},
             {"game-landings", landings},
+            {"game-tax-squares", taxSquares},
             {"game-auction", auction},
             {"game-transactions", transactions},
             {"game-marks", marks},
@@ -295,7 +333,8 @@ Scenarios gameScenarios()
             {"game-saved-over-lost-game", savedOverLostGame},
             {"game-save-failed", saveFailed},
             {"game-exit-unsaved-kept", leftAgainAfterAFailedSave},
-            {"game-victory", victory}};
+            {"game-victory", victory},
+            {"game-victory-of-three", victoryOfThree}};
 }
 
 } // namespace vendaro::shots

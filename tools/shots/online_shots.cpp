@@ -103,14 +103,80 @@ void timeUp(Studio& studio)
     studio.shoot("online-time-up");
 }
 
+/// Starts a match between Asha, on this device and on turn, and the named rivals, and gives the
+/// device of the last of them.
+TestDevice& startMatch(OnlineTable& table, TestDevice& device,
+                       std::initializer_list<const char*> rivals)
+{
+    const int seats = static_cast<int>(rivals.size()) + 1;
+    table.adopt(device, "Asha");
+    table.pressPlay(device, RoomKind::Match, seats);
+    std::uint64_t seed = 1;
+    TestDevice* last = &device;
+    for (const char* name : rivals) {
+        table.run(0.5);
+        last = &table.addDevice(name, ++seed);
+        table.pressPlay(*last, RoomKind::Match, seats);
+    }
+    table.runUntilAllPlay();
+    table.run(12);
+    return *last;
+}
+
+/// Waits for the turn of `seat` on `device`, leaves it $100 on the server and on every device that
+/// shows it, and rolls it from START onto Wealth Tax, which it cannot pay.
+void rollIntoDebt(OnlineTable& table, TestDevice& device, Seat seat,
+                  std::initializer_list<TestDevice*> watchers = {})
+{
+    TestGame game(device);
+    table.runUntil([&] { return game.view().seats[seat].die.diceBtn.isUsable(); });
+    table.run(1); // for the others to take in the position that the turn began with
+    const_cast<server::GameState*>(table.gameOf(device))->ledger.scoreArr[seat] = 100;
+    game.setMoney(seat, 100);
+    for (TestDevice* watcher : watchers)
+        TestGame(*watcher).setMoney(seat, 100);
+    game.roll(TaxableProperties::WEALTH_TAX - TaxableProperties::START);
+}
+
+/// Asha goes bankrupt in a match of four, which the other three play on.
+void bankruptcy(Studio& studio)
+{
+    OnlineTable table;
+    startMatch(table, studio.device, {"Maximiliane Groß", "हर्षिता", "Yuki"});
+    GameView& screen = TestGame(studio.device).screen();
+    rollIntoDebt(table, studio.device, seat1);
+    table.runUntil([&] { return screen.bankruptButton.isUsable(); });
+    studio.shoot("online-declare-bankruptcy", screen.bankruptButton);
+    table.press(screen.bankruptButton);
+    table.run(0.5);
+    studio.shoot("online-bankrupt", screen.bankruptPanel);
+}
+
+/// Asha's rival goes bankrupt in a match of two, which Asha wins.
+void gameOver(Studio& studio)
+{
+    OnlineTable table;
+    TestDevice& rival = startMatch(table, studio.device, {"Maximiliane Groß"});
+    TestGame game(studio.device);
+    game.roll(4);
+    table.press(game.screen().buyPanel.buyButton);
+    table.press(game.screen().doneButton);
+
+    rollIntoDebt(table, rival, seat2, {&studio.device});
+    table.press(TestGame(rival).screen().bankruptButton);
+    table.run(1);
+    for (int pause = 0; pause < 5; ++pause) // for the confetti to come down
+        studio.window.settle();
+    studio.shoot("online-winner", game.screen().winnerPanel);
+}
+
 } // namespace
 
 Scenarios onlineScenarios()
 {
-    return {{"online-match", match},
-            {"online-private", privateRoom},
-            {"online-table", fullTable},
-            {"online-time-up", timeUp}};
+    return {{"online-match", match},           {"online-private", privateRoom},
+            {"online-table", fullTable},       {"online-time-up", timeUp},
+            {"online-bankruptcy", bankruptcy}, {"online-game-over", gameOver}};
 }
 
 } // namespace vendaro::shots
