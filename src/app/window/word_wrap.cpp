@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vendaro {
 namespace {
@@ -374,11 +376,25 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
                    int maximumLines, double height, double lineHeight)
 {
     smallest = std::min(smallest, largest);
-    for (int lines = 1; lines <= std::max(1, maximumLines); ++lines) {
-        for (int size = largest; size >= smallest; --size) {
+    // The lines at each size do not depend on how many are allowed, so each size is laid out once.
+    struct AtSize {
+        FittedText fitted;
+        double height = 0;
+    };
+    std::vector<std::optional<AtSize>> laid(static_cast<std::size_t>(largest - smallest + 1));
+    const auto at = [&](int size) -> const AtSize& {
+        std::optional<AtSize>& slot = laid[static_cast<std::size_t>(largest - size)];
+        if (!slot) {
             font.setPixelSize(size);
             FittedText fitted = breakLines(text, font, width);
             const double tall = heightOf(fitted.lines, font, lineHeight);
+            slot = AtSize{std::move(fitted), tall};
+        }
+        return *slot;
+    };
+    for (int lines = 1; lines <= std::max(1, maximumLines); ++lines) {
+        for (int size = largest; size >= smallest; --size) {
+            const auto& [fitted, tall] = at(size);
             if (fitted.fits && fitted.lines.size() <= lines && (height <= 0 || tall <= height))
                 return fitted;
             // More lines than there is room for at this size only grow at a smaller one.
@@ -386,8 +402,7 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
                 break;
         }
     }
-    font.setPixelSize(smallest);
-    FittedText fitted = breakLines(text, font, width);
+    FittedText fitted = at(smallest).fitted;
     fitted.fits = false;
     return fitted;
 }
