@@ -189,12 +189,8 @@ void Matchmaking::enterGame()
 
 void Matchmaking::displayErrorMsgtoUSer(const QString& message)
 {
-    view_.messagePanel.body.setText(message);
-    view_.messagePanel.show();
-    after(errorTime, [this] {
-        view_.messagePanel.hide();
-        afterInSearch(panelClosesAfterError, [this] { closePanels(); });
-    });
+    showNotice(message);
+    after(errorTime, [this] { afterInSearch(panelClosesAfterError, [this] { closePanels(); }); });
 }
 
 void Matchmaking::showNotice(const QString& message)
