@@ -20,12 +20,12 @@ bool holdsGame(const SaveFile& file, gamemode mode)
     }
 }
 
+} // namespace
+
 gamemode otherMode(gamemode mode)
 {
     return mode == gamemode::LOCAL_MODE ? gamemode::VS_COMPUTER_MODE : gamemode::LOCAL_MODE;
 }
-
-} // namespace
 
 WriteReport carryOut(const SaveFile& file, const SaveRequest& request)
 {

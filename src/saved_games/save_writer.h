@@ -30,6 +30,9 @@ struct WriteReport {
     bool isOtherLost = false; ///< written, but the file no longer holds the other mode's game whole
 };
 
+/// The offline mode that is not `mode`, whose game the file keeps beside it.
+gamemode otherMode(gamemode mode);
+
 /// Stores a game and looks whether the other mode's game survived. Safe on any thread.
 WriteReport carryOut(const SaveFile& file, const SaveRequest& request);
 

@@ -197,9 +197,7 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
         return true;
     };
     const ModeKeys& keys = keysOf(moment.request.mode);
-    const ModeKeys& otherKeys =
-        keysOf(moment.request.mode == gamemode::VS_COMPUTER_MODE ? gamemode::LOCAL_MODE
-                                                                 : gamemode::VS_COMPUTER_MODE);
+    const ModeKeys& otherKeys = keysOf(otherMode(moment.request.mode));
     switch (report.outcome) {
     case WriteReport::Outcome::Damaged:
         settings().setInt(keys.isSaved, 0);
