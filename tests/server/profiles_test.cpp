@@ -132,62 +132,104 @@ TEST_F(Profiles, TheSignInGrantIsPaidOncePerProfile)
     EXPECT_EQ(update("nobody", 50'000).status, 404);
 }
 
-TEST_F(Profiles, AProfileRemembersItsNewestCredits)
+TEST_F(Profiles, ACreditIsRememberedForAYearHoweverManyComeAfterIt)
 {
-    const std::string id = create({"d"}, 0)._id;
-    const std::string other = create({"e"}, 0)._id;
-    const auto credit = [this](const std::string& player, int n) {
+    const ScratchFolder folder;
+    const std::string file = folder.file("credit_profiles.db");
+    std::chrono::sys_days today{std::chrono::days(20'000)};
+    auto running = std::make_unique<GameServer>(
+        Settings{.database = file, .today = [&] { return today; }}, [this] { return now; });
+    const auto make = [&](const std::string& device) {
         return decodeProfile(
-                   serve(UpdatePlayer{.playerId = player,
-                                      .meta = encodeMeta(1),
-                                      .creditId = "Advert" + std::to_string(100'000'000'000 + n)}))
+                   serveApi(*running,
+                            encodeApiRequest(CreatePlayer{
+                                "linux", "Ana", "usr1", "India", encodeMeta(0), {device}})))
+            ->value()
+            ._id;
+    };
+    const auto credit = [&](const std::string& player, int n) {
+        return decodeProfile(
+                   serveApi(*running,
+                            encodeApiRequest(UpdatePlayer{
+                                .playerId = player,
+                                .meta = encodeMeta(1),
+                                .creditId = "Advert" + std::to_string(100'000'000'000 + n)})))
             ->value()
             .score;
     };
-    EXPECT_EQ(credit(other, 0), 1);
-    for (int n = 0; n <= 64; ++n)
+    const std::string id = make("d");
+    const std::string other = make("e");
+
+    // A backlog far longer than any count a profile could keep, then a restart.
+    EXPECT_EQ(credit(id, 0), 1);
+    for (int n = 1; n <= 200; ++n)
         credit(id, n);
-    EXPECT_EQ(credit(id, 1), 65) << "one of the newest 64 is still known";
-    EXPECT_EQ(credit(id, 64), 65);
+    running.reset();
+    running = std::make_unique<GameServer>(
+        Settings{.database = file, .today = [&] { return today; }}, [this] { return now; });
+    today += ProfileStore::creditMemory - std::chrono::days(1);
+    EXPECT_EQ(credit(id, 0), 201) << "the first of the backlog is still known";
+    EXPECT_EQ(credit(id, 200), 201);
     EXPECT_EQ(credit(other, 0), 1) << "another profile's credits are its own";
-    EXPECT_EQ(credit(id, 0), 66) << "the oldest is forgotten";
+
+    // What is remembered stays bounded: a year on, the first day's ids are gone from the file.
+    today += std::chrono::days(1);
+    EXPECT_EQ(credit(id, 201), 202);
+    running.reset();
+    Database stored(file);
+    Query left = stored.query("SELECT count(*) FROM credits");
+    left.next();
+    EXPECT_EQ(left.integer(0), 2) << "the newest of each profile";
 }
 
 TEST_F(Profiles, AFileOfAnOlderServerKeepsWorking)
 {
+    // The first files kept credits bare; later ones numbered them in order of arrival.
+    const char* const creditTables[] = {
+        "CREATE TABLE credits (player INTEGER NOT NULL REFERENCES players,"
+        "  credit_id TEXT NOT NULL, PRIMARY KEY (player, credit_id)) WITHOUT ROWID;",
+        "CREATE TABLE credits (player INTEGER NOT NULL REFERENCES players,"
+        "  credit_id TEXT NOT NULL, added INTEGER NOT NULL DEFAULT 0,"
+        "  PRIMARY KEY (player, credit_id)) WITHOUT ROWID;"};
     const ScratchFolder folder;
-    const std::string file = folder.file("older_profiles.db");
-    {
-        Database older(file);
-        older.script(R"sql(
-            CREATE TABLE players (
-                key INTEGER PRIMARY KEY, secret_id TEXT NOT NULL UNIQUE, public_id TEXT NOT NULL,
-                device_id TEXT NOT NULL, facebook_id TEXT NOT NULL, platform TEXT NOT NULL,
-                name TEXT NOT NULL, profile_pic TEXT NOT NULL, country_flag TEXT NOT NULL,
-                coins INTEGER NOT NULL CHECK (coins >= 0), games_played INTEGER NOT NULL DEFAULT 0,
-                games_won INTEGER NOT NULL DEFAULT 0, apple_id TEXT NOT NULL,
-                UNIQUE (device_id, facebook_id, apple_id));
-            CREATE TABLE credits (
-                player INTEGER NOT NULL REFERENCES players, credit_id TEXT NOT NULL,
-                PRIMARY KEY (player, credit_id)) WITHOUT ROWID;
-            INSERT INTO players VALUES (1, 'poor', 'p1', 'd1', '', 'linux', 'Ana', 'usr1', 'India',
-                                        0, 0, 0, '');
-            INSERT INTO players VALUES (2, 'rich', 'p2', 'd2', '', 'linux', 'Bo', 'usr1', 'India',
-                                        500, 0, 0, '');
-            INSERT INTO credits VALUES (2, 'Daily2026x12x28abcdef');
-        )sql");
-    }
-    for (int run = 0; run < 2; ++run) {
-        GameServer reopened({.database = file}, [this] { return now; });
-        const auto update = [&](const std::string& id, int coins, const std::string& creditId) {
-            return serveApi(reopened,
-                            encodeApiRequest(UpdatePlayer{
-                                .playerId = id, .meta = encodeMeta(coins), .creditId = creditId}));
-        };
-        EXPECT_EQ(update("poor", 50'000, "").status, run == 0 ? 200 : 400) << run;
-        EXPECT_EQ(update("rich", 50'000, "").status, 400) << "it had its grant";
-        EXPECT_EQ(decodeProfile(update("rich", 100, "Daily2026x12x28abcdef"))->value().score, 500);
-        EXPECT_EQ(reopened.profiles().find({"d1"})->coins, 50'000);
+    for (const char* const credits : creditTables) {
+        const std::string file =
+            folder.file(credits == creditTables[0] ? "bare.db" : "numbered.db");
+        {
+            Database older(file);
+            older.script(R"sql(
+                CREATE TABLE players (
+                    key INTEGER PRIMARY KEY, secret_id TEXT NOT NULL UNIQUE,
+                    public_id TEXT NOT NULL, device_id TEXT NOT NULL, facebook_id TEXT NOT NULL,
+                    platform TEXT NOT NULL, name TEXT NOT NULL, profile_pic TEXT NOT NULL,
+                    country_flag TEXT NOT NULL, coins INTEGER NOT NULL CHECK (coins >= 0),
+                    games_played INTEGER NOT NULL DEFAULT 0, games_won INTEGER NOT NULL DEFAULT 0,
+                    apple_id TEXT NOT NULL, UNIQUE (device_id, facebook_id, apple_id));
+                INSERT INTO players VALUES (1, 'poor', 'p1', 'd1', '', 'linux', 'Ana', 'usr1',
+                                            'India', 0, 0, 0, '');
+                INSERT INTO players VALUES (2, 'rich', 'p2', 'd2', '', 'linux', 'Bo', 'usr1',
+                                            'India', 500, 0, 0, '');
+            )sql");
+            older.script(credits);
+            older.script("INSERT INTO credits (player, credit_id) "
+                         "VALUES (2, 'Daily2026x12x28abcdef');");
+        }
+        for (int run = 0; run < 2; ++run) {
+            GameServer reopened({.database = file}, [this] { return now; });
+            const auto update = [&](const std::string& id, int coins, const std::string& creditId) {
+                return serveApi(reopened, encodeApiRequest(UpdatePlayer{.playerId = id,
+                                                                        .meta = encodeMeta(coins),
+                                                                        .creditId = creditId}));
+            };
+            EXPECT_EQ(update("poor", 50'000, "").status, run == 0 ? 200 : 400) << run;
+            EXPECT_EQ(update("rich", 50'000, "").status, 400) << "it had its grant";
+            EXPECT_EQ(decodeProfile(update("rich", 100, "Daily2026x12x28abcdef"))->value().score,
+                      500 + 100 * run);
+            EXPECT_EQ(decodeProfile(update("rich", 100, "Advert2026x12x30abcdef"))->value().score,
+                      600)
+                << "a new credit, once";
+            EXPECT_EQ(reopened.profiles().find({"d1"})->coins, 50'000);
+        }
     }
 }
 

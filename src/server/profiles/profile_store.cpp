@@ -41,8 +41,12 @@ constexpr const char* schema = R"sql(
     CREATE TABLE IF NOT EXISTS credits (
         player    INTEGER NOT NULL REFERENCES players,
         credit_id TEXT NOT NULL,
-        added     INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (player, credit_id)) WITHOUT ROWID;
+)sql";
+
+/// What needs the columns that `addedColumns` brings to an older file.
+constexpr const char* indexes = R"sql(
+    CREATE INDEX IF NOT EXISTS credits_by_day ON credits (remembered_on);
 )sql";
 
 /// A column that a file made by an older server lacks, and what adds it there.
@@ -57,16 +61,15 @@ constexpr AddedColumn addedColumns[] = {
     {"players", "grant_paid",
      "ALTER TABLE players ADD COLUMN grant_paid INTEGER NOT NULL DEFAULT 0;"
      "UPDATE players SET grant_paid = 1 WHERE coins > 0;"},
-    // Credits of an older file count as older than any that comes after.
-    {"credits", "added", "ALTER TABLE credits ADD COLUMN added INTEGER NOT NULL DEFAULT 0;"},
+    // The day on which a credit was added, a count of days since 1970 in UTC. A credit of an older
+    // file has 0 here until the file is opened, and then counts as added on that day.
+    {"credits", "remembered_on",
+     "ALTER TABLE credits ADD COLUMN remembered_on INTEGER NOT NULL DEFAULT 0;"},
     // The coins that rewards brought on `reward_day`, a count of days since 1970 in UTC.
     {"players", "reward_day",
      "ALTER TABLE players ADD COLUMN reward_day INTEGER NOT NULL DEFAULT 0;"
      "ALTER TABLE players ADD COLUMN rewarded INTEGER NOT NULL DEFAULT 0;"},
 };
-
-/// How many of its newest credit ids a profile keeps: more than a device ever has pending.
-constexpr int keptCredits = 64;
 
 /// Reads a row of "SELECT * FROM players". What was stored before names, pictures, flags and
 /// platforms were checked is shown as if it had been checked.
@@ -124,6 +127,10 @@ ProfileStore::ProfileStore(const std::string& path, IdSource& ids, std::string p
                             added.column)
                      .next())
                 database_.script(added.script);
+        database_.script(indexes);
+        const std::int64_t today = day();
+        database_.run("UPDATE credits SET remembered_on = ? WHERE remembered_on = 0", today);
+        database_.run("DELETE FROM credits WHERE remembered_on <= ?", today - creditMemory.count());
     });
     returnFees();
 }
@@ -203,19 +210,25 @@ std::optional<Player> ProfileStore::add(PlayerKey key, const Appearance& changes
                 return;
         }
         if (!creditId.empty()) {
-            database_.run("INSERT INTO credits (player, credit_id, added) VALUES (?1, ?2,"
-                          "  (SELECT coalesce(max(added), 0) + 1 FROM credits WHERE player = ?1))",
-                          key, creditId);
-            database_.run("DELETE FROM credits WHERE player = ?1 AND credit_id NOT IN"
-                          "  (SELECT credit_id FROM credits WHERE player = ?1"
-                          "   ORDER BY added DESC LIMIT ?2)",
-                          key, keptCredits);
+            const std::int64_t today = day();
+            database_.run("DELETE FROM credits WHERE player = ? AND remembered_on <= ?", key,
+                          today - creditMemory.count());
+            database_.run("INSERT INTO credits (player, credit_id, remembered_on) VALUES (?, ?, ?)",
+                          key, creditId, today);
         }
         change(key, changes, earned);
     });
     if (refused)
         return std::nullopt;
     return get(key);
+}
+
+std::int64_t ProfileStore::day() const
+{
+    const std::chrono::sys_days today =
+        budget_.today ? budget_.today()
+                      : std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return today.time_since_epoch().count();
 }
 
 int ProfileStore::grantDue(PlayerKey key)
@@ -229,7 +242,7 @@ bool ProfileStore::spend(PlayerKey key, int earned)
 {
     if (!budget_.today)
         return true;
-    const std::int64_t today = budget_.today().time_since_epoch().count();
+    const std::int64_t today = day();
     Query spent = database_.query(
         "SELECT CASE WHEN reward_day = ? THEN rewarded ELSE 0 END FROM players WHERE key = ?",
         today, key);

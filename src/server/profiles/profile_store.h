@@ -13,7 +13,8 @@ namespace vendaro::server {
 
 class IdSource;
 
-/// How many coins rewards may bring one profile in a day, and which day it is.
+/// How many coins rewards may bring one profile in a day, and which day it is. The day also
+/// dates the credit ids that the store remembers.
 struct RewardBudget {
     int coinsPerDay = 0;
     std::function<std::chrono::sys_days()> today;
@@ -42,10 +43,15 @@ public:
     Player create(const protocol::PlayerIdentification& who, std::string_view platform,
                   const Appearance& appearance, int coins);
 
+    /// How long a profile remembers a credit id after adding its coins: longer than a device that
+    /// missed the answer stays away before it sends the credit again.
+    static constexpr std::chrono::days creditMemory{365};
+
     /// Takes over the fields of `changes` that are not empty, and adds `earned` coins. Coins with a
-    /// `creditId` are added only the first time that the profile sees that id; the profile
-    /// remembers its newest ids. Gives nothing, and changes nothing, when the coins would take the
-    /// profile past the day's budget; a repeated `creditId` is answered all the same.
+    /// `creditId` are added only the first time that the profile sees that id within
+    /// `creditMemory`, however many other ids come in between. Gives nothing, and changes nothing,
+    /// when the coins would take the profile past the day's budget; a repeated `creditId` is
+    /// answered all the same.
     std::optional<Player> update(PlayerKey key, const Appearance& changes, int earned,
                                  std::string_view creditId = {});
 
@@ -74,6 +80,8 @@ public:
 private:
     std::optional<Player> add(PlayerKey key, const Appearance& changes, int earned,
                               std::string_view creditId, bool isGrant);
+    /// Today in the budget's count of days since 1970, or in UTC without a budget.
+    std::int64_t day() const;
     /// The grant that the profile has not had yet, or 0.
     int grantDue(PlayerKey key);
     /// Counts `earned` against the profile's budget of today, unless that would pass it.
