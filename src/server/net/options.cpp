@@ -3,6 +3,7 @@
 #include "protocol/limits.h"
 #include "protocol/text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vendaro::server {
@@ -14,7 +15,7 @@ using protocol::limits::Range;
 constexpr Range ports{0, 65535};
 constexpr Range rewards{1, protocol::limits::amount.max};
 constexpr Range wrongCodes{1, 1000};
-constexpr Range dailyRewards{0, 249'999};
+constexpr Range dailyRewards{rewards.min, rewards.max};
 constexpr Range newProfiles{1, 100'000};
 
 std::filesystem::path userDataFolder()
@@ -37,6 +38,7 @@ Failure outside(const std::string& option, Range range)
 protocol::Result<Options> parseOptions(std::span<char* const> arguments)
 {
     Options options{.dataDir = userDataFolder() / "vendaro-server"};
+    bool isBudgetGiven = false;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string option = arguments[i];
         if (option == "--behind-proxy") {
@@ -74,6 +76,7 @@ protocol::Result<Options> parseOptions(std::span<char* const> arguments)
             if (!dailyRewards.contains(number))
                 return outside(option, dailyRewards);
             options.dailyRewards = number;
+            isBudgetGiven = true;
         } else if (option == "--new-profiles") {
             if (!newProfiles.contains(number))
                 return outside(option, newProfiles);
@@ -84,7 +87,10 @@ protocol::Result<Options> parseOptions(std::span<char* const> arguments)
         if (value.empty() && !options.help)
             return Failure{option + " takes a value"};
     }
-    // A smaller budget could never pay the daily bonus, which the device would send for ever.
+    // A smaller budget could never pay the largest reward, which its device would send for ever.
+    // Unless told otherwise, the budget makes room for it.
+    if (!isBudgetGiven)
+        options.dailyRewards = std::max(options.dailyRewards, options.largestReward);
     if (options.dailyRewards < options.largestReward)
         return Failure{"--daily-rewards takes at least --largest-reward (" +
                        std::to_string(options.largestReward) +

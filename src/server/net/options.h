@@ -32,7 +32,8 @@ struct Options {
 };
 
 /// Reads the arguments after the program's name. The data folder defaults to "vendaro-server" in
-/// the user's data folder. A daily budget of rewards below the largest reward is refused.
+/// the user's data folder. A daily budget of rewards below the largest reward is refused, and one
+/// that is not given is at least the largest reward.
 protocol::Result<Options> parseOptions(std::span<char* const> arguments);
 
 } // namespace vendaro::server
