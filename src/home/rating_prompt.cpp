@@ -41,7 +41,9 @@ RatingPrompt::RatingPrompt(Engine& engine, RatingView& view) : Controller(engine
 
 void RatingPrompt::Init(int gameOpenCounter)
 {
-    if (gameOpenCounter < reminderCount() || settings().isSet(isRatedKey))
+    // Without a store page there is nowhere to rate, and so nothing to ask.
+    if (gameOpenCounter < reminderCount() || settings().isSet(isRatedKey) ||
+        config().text("storePageUrl").isEmpty())
         return;
     instance<Advertising>().RequestBannerAdForPopup();
     RateApplication(0);

@@ -6,7 +6,8 @@ namespace vendaro {
 
 struct RatingView;
 
-/// Asks for a rating every few home visits, until the player has rated or declined for good.
+/// Asks for a rating every few home visits, until the player has rated or declined for good. A
+/// build without a store page never asks.
 class RatingPrompt : public Controller {
 public:
     /// The visits before the first showing, and the ones that each "later" adds.
@@ -14,7 +15,7 @@ public:
 
     RatingPrompt(Engine& engine, RatingView& view);
 
-    /// Shows the dialog if it is due at this visit.
+    /// Shows the dialog if it is due at this visit and the build has a store page to rate on.
     void Init(int gameOpenCounter);
 
 private:

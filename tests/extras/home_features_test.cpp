@@ -91,6 +91,14 @@ TEST_F(Rating, EveryWayOutTidiesUpAndDecidesWhenToAskAgain)
     EXPECT_THAT(device.openedUrls, ElementsAre("https://store.example"));
 }
 
+TEST_F(Rating, ABuildWithoutAStorePageNeverAsks)
+{
+    ASSERT_TRUE(config.text("storePageUrl").isEmpty());
+    EXPECT_EQ(visitsUntilAsked(), 0);
+    EXPECT_EQ(made(AdFormat::CentreRectangle).size(), 0);
+    EXPECT_TRUE(view().dailyBonus.getDailyBonusBtn.isUsable());
+}
+
 using Sharing = ExtrasTest;
 
 TEST_F(Sharing, TheInvitationIsPhotographedWithoutTheSettingsPanel)

@@ -43,6 +43,7 @@ TEST_F(HomeWithExtras, APlayerShortOfTheFeeIsOfferedAnAdvertAndGoesOnWithoutOne)
 TEST_F(HomeWithExtras, TheRatingPromptGivesWayToTheExitDialogAndLeavesNoBanner)
 {
     settings.setInt("gameOpenCounter", 4);
+    config.set("storePageUrl", "https://store.example");
     HomeView& home = openHome(*this);
     ASSERT_TRUE(extras().rating.shown());
     engine.pressBackKey();
