@@ -6,12 +6,24 @@
 
 namespace vendaro {
 
+/// The systems whose graphics the choice of a renderer tells apart.
+enum class GraphicsPlatform {
+    Linux,   ///< a Linux desktop, where a graphics processor shows itself as a device file
+    Android, ///< whose apps cannot see the device files
+    Windows,
+    MacOs,
+    Ios,
+    Other, ///< any other system, such as FreeBSD
+};
+
 /// What the choice of a renderer rests on.
 struct RendererFacts {
+    GraphicsPlatform platform = GraphicsPlatform::Linux;
     /// The value of an environment variable, empty where it is not set.
     std::function<QString(const char* name)> environment;
-    /// Whether the system has a render device (/dev/dri/renderD*).
-    bool hasRenderNode = false;
+    /// Whether Linux has a graphics device: a render node (/dev/dri/renderD*), or the device of
+    /// WSL's driver (/dev/dxg), which has none. Read on Linux alone.
+    bool hasGraphicsDevice = false;
     /// The name that OpenGL gives its renderer, empty where no OpenGL context can be made. Asked
     /// only where the answer matters, since it loads the graphics driver.
     std::function<QString()> openGlRenderer;
@@ -22,9 +34,11 @@ enum class Renderer {
     Software,    ///< Qt Quick's own software scene graph
 };
 
-/// Software where no graphics processor would draw: there is no render device, or OpenGL renders
-/// on the processor (Mesa's llvmpipe, softpipe and swrast). A renderer that the user names through
-/// Qt's own variables always stands.
+/// Software where no graphics processor would draw: on Linux where there is no graphics device,
+/// and on every system but iOS where OpenGL renders on the processor (Mesa's llvmpipe, SwiftShader,
+/// Windows' basic render driver, Apple's software renderer). Linux without an OpenGL context draws
+/// in software too; elsewhere Qt chooses then, since its usual graphics there need no OpenGL. A
+/// renderer that the user names through Qt's own variables always stands.
 Renderer chooseRenderer(const RendererFacts& facts);
 
 /// The facts of this process and machine. OpenGL is asked through a context made for the purpose,
