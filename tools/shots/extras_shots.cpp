@@ -109,6 +109,8 @@ void wheel(Studio& studio)
 
 void ratingAndSharing(Studio& studio)
 {
+    // Only a build with a store page asks for a rating.
+    studio.device.config.set("storePageUrl", "https://store.example");
     studio.device.settings.setInt("gameOpenCounter", 4);
     RatingView& rating = visitHome(studio).rating;
     studio.click(rating.starButton[3]);
