@@ -48,9 +48,13 @@ GraphicsPlatform thisPlatform()
 #endif
 }
 
+/// Whether a graphics driver shows itself: a render node, or a driver without one (a display
+/// node alone, NVIDIA's own device files, WSL's /dev/dxg). Only a machine with none of these is
+/// taken to have no graphics processor without asking OpenGL.
 bool hasGraphicsDevice()
 {
-    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty() ||
+    return !QDir("/dev/dri").entryList({"renderD*", "card*"}, QDir::System).isEmpty() ||
+           !QDir("/dev").entryList({"nvidia[0-9]*"}, QDir::System).isEmpty() ||
            QFileInfo::exists("/dev/dxg");
 }
 

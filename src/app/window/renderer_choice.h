@@ -21,8 +21,9 @@ struct RendererFacts {
     GraphicsPlatform platform = GraphicsPlatform::Linux;
     /// The value of an environment variable, empty where it is not set.
     std::function<QString(const char* name)> environment;
-    /// Whether Linux has a graphics device: a render node (/dev/dri/renderD*), or the device of
-    /// WSL's driver (/dev/dxg), which has none. Read on Linux alone.
+    /// Whether Linux has a graphics device: a render node (/dev/dri/renderD*), or the device of a
+    /// driver that has none (a display node, NVIDIA's /dev/nvidia0, WSL's /dev/dxg). Read on Linux
+    /// alone.
     bool hasGraphicsDevice = false;
     /// The name that OpenGL gives its renderer, empty where no OpenGL context can be made. Asked
     /// only where the answer matters, since it loads the graphics driver.
