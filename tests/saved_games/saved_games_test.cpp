@@ -6,6 +6,8 @@
 #include "saved_games/save_file.h"
 #include "saved_games/saved_games.h"
 #include "saved_games/store/data_service.h"
+#include "saved_games/store/store_error.h"
+#include "support/full_disk.h"
 #include "support/sample_game.h"
 #include "support/test_game.h"
 
@@ -328,6 +330,20 @@ TEST_F(SavedGame, ThatFailsSpeaksOfAnEarlierSaveOnlyWhenOneWasReadBackWhole)
         rival.run("rollback");
         device.run(4);
     }
+}
+
+TEST_F(SavedGame, FileThatCannotBeCreatedOnAFullDiskLeavesNothingBehindAndIsCreatedLater)
+{
+    QFile::remove(file.path());
+    {
+        const FullDisk full;
+        EXPECT_THROW(
+            static_cast<void>(file.write(gamemode::LOCAL_MODE, sampleGame(), OtherRows::Keep)),
+            StoreError);
+    }
+    EXPECT_EQ(QDir(device.device.folder).entryList(QDir::Files), QStringList{});
+    EXPECT_FALSE(file.write(gamemode::LOCAL_MODE, sampleGame(), OtherRows::Keep));
+    EXPECT_EQ(file.read(gamemode::LOCAL_MODE).players.size(), sampleGame().players.size());
 }
 
 TEST_F(SavedGame, ThatFailsAsksToLeaveSayingWhetherTheGameIsLost)

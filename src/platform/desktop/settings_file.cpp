@@ -1,11 +1,11 @@
 #include "platform/desktop/settings_file.h"
 
 #include "platform/json_file.h"
+#include "platform/whole_file.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace vendaro {
 namespace {
@@ -44,15 +44,12 @@ bool store(const QString& path, const Settings::Values& values)
         object.insert(QString::fromStdString(key),
                       std::visit([](const auto& content) { return QJsonValue(content); }, value));
 
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        // The settings hold the identifiers that stand for the player on the game server.
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        file.write(QJsonDocument(object).toJson());
-        if (file.commit())
-            return true;
-    }
-    qWarning().noquote() << "Cannot write" << path + ':' << file.errorString();
+    // The settings hold the identifiers that stand for the player on the game server.
+    const QString error =
+        replaceFile(path, QJsonDocument(object).toJson(), QFile::ReadOwner | QFile::WriteOwner);
+    if (error.isEmpty())
+        return true;
+    qWarning().noquote() << "Cannot write" << path + ':' << error;
     return false;
 }
 
