@@ -67,6 +67,7 @@ TEST_F(Storage, SettingsThatMeetAFullDiskLeaveTheFileAsItWasAndAreWrittenOnceThe
     settings.setString("name", "Asha");
     ASSERT_TRUE(settings.flush());
     const QByteArray before = content();
+    const Settings::Values stored = settings.values();
 
     settings.setString("name", "Asha Rao");
     {
@@ -76,13 +77,15 @@ TEST_F(Storage, SettingsThatMeetAFullDiskLeaveTheFileAsItWasAndAreWrittenOnceThe
         EXPECT_FALSE(settings.flush());
     }
     EXPECT_EQ(content(), before);
+    EXPECT_EQ(settings.storedValues(), stored);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"file.json"});
 
     // Nothing has changed since, and yet what is in memory goes out now.
     EXPECT_TRUE(settings.flush());
-    const SettingsFile stored(path);
-    EXPECT_EQ(stored.getString("name"), "Asha Rao");
-    EXPECT_EQ(stored.getInt("count"), 2);
+    EXPECT_EQ(settings.storedValues(), settings.values());
+    const SettingsFile restarted(path);
+    EXPECT_EQ(restarted.getString("name"), "Asha Rao");
+    EXPECT_EQ(restarted.getInt("count"), 2);
 }
 
 TEST_F(Storage, ABadConfigChangesNothing)

@@ -55,7 +55,8 @@ bool store(const QString& path, const Settings::Values& values)
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : Settings(load(path)), path_(std::move(path))
+SettingsFile::SettingsFile(QString path)
+    : Settings(load(path)), path_(std::move(path)), stored_(values())
 {
     writer_.setMaxThreadCount(1); // one writer keeps the versions in order
     gather_.setSingleShot(true);
@@ -75,6 +76,12 @@ bool SettingsFile::flush()
     return !lastWriteFailed_;
 }
 
+Settings::Values SettingsFile::storedValues() const
+{
+    const std::scoped_lock lock(storedLock_);
+    return stored_;
+}
+
 void SettingsFile::startFlush()
 {
     startWriting();
@@ -89,7 +96,13 @@ void SettingsFile::changed()
 void SettingsFile::startWriting()
 {
     gather_.stop();
-    writer_.start([this, version = values()] { lastWriteFailed_ = !store(path_, version); });
+    writer_.start([this, version = values()] {
+        lastWriteFailed_ = !store(path_, version);
+        if (!lastWriteFailed_) {
+            const std::scoped_lock lock(storedLock_);
+            stored_ = version;
+        }
+    });
 }
 
 } // namespace vendaro
