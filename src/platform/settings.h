@@ -40,6 +40,10 @@ public:
 
     const Values& values() const { return values_; }
 
+    /// What the next start would find, as far as this run knows: the values of the last write
+    /// that reached the disk, or those read at the start. Settings kept in memory lose nothing.
+    virtual Values storedValues() const { return values_; }
+
 protected:
     virtual void changed() {}
 

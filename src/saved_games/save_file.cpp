@@ -2,11 +2,11 @@
 
 #include "platform/config.h"
 #include "platform/device.h"
+#include "platform/whole_file.h"
 #include "saved_games/store/data_service.h"
 #include "saved_games/store/store_error.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace vendaro {
 namespace {
@@ -17,10 +17,11 @@ constexpr QLatin1StringView DatabaseName("VendaroGame.db");
 void copyPackagedFile(const QString& path)
 {
     QFile packaged(":/" + DatabaseName);
-    QSaveFile copy(path);
-    if (!packaged.open(QFile::ReadOnly) || !copy.open(QFile::WriteOnly) ||
-        copy.write(packaged.readAll()) < 0 || !copy.commit())
-        throw StoreError("the file cannot be created: " + copy.errorString().toStdString());
+    if (!packaged.open(QFile::ReadOnly))
+        throw StoreError("the packaged file cannot be read: " +
+                         packaged.errorString().toStdString());
+    if (const QString error = replaceFile(path, packaged.readAll()); !error.isEmpty())
+        throw StoreError("the file cannot be created: " + error.toStdString());
 }
 
 } // namespace

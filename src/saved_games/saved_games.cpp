@@ -70,6 +70,20 @@ const ModeKeys& keysOf(gamemode mode)
     return mode == gamemode::VS_COMPUTER_MODE ? computerKeys : localKeys;
 }
 
+/// Whether `offers` offer the game of a mode, and the file holds it whole and as they describe it.
+bool isOffered(const SaveFile& file, const Settings& offers, const ModeKeys& keys)
+{
+    if (!offers.isSet(keys.isSaved))
+        return false;
+    try {
+        const GameRecord game = file.read(keys.mode);
+        return game.players.size() == offers.getInt(keys.seatCount);
+    } catch (const StoreError& error) {
+        qWarning() << "An earlier saved game cannot be read:" << error.what();
+        return false;
+    }
+}
+
 /// Where the turn stood, as the settings keep it beside the rows.
 struct TurnState {
     int dieThrown = 0;
@@ -231,7 +245,10 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
 
 bool SavedGames::isEarlierGameKept() const
 {
-    return isKept(gamemode::VS_COMPUTER_MODE) || isKept(gamemode::LOCAL_MODE);
+    // Only what the disk took is offered on the next start.
+    const Settings stored(settings().storedValues());
+    const SaveFile file(device(), config());
+    return isOffered(file, stored, computerKeys) || isOffered(file, stored, localKeys);
 }
 
 bool SavedGames::isOfferedAgain() const
@@ -243,16 +260,7 @@ bool SavedGames::isOfferedAgain() const
 bool SavedGames::isKept(gamemode mode) const
 {
     // Only a game that the settings offer and that reads back whole and as they describe it.
-    const ModeKeys& keys = keysOf(mode);
-    if (!settings().isSet(keys.isSaved))
-        return false;
-    try {
-        const GameRecord game = SaveFile(device(), config()).read(keys.mode);
-        return game.players.size() == settings().getInt(keys.seatCount);
-    } catch (const StoreError& error) {
-        qWarning() << "An earlier saved game cannot be read:" << error.what();
-        return false;
-    }
+    return isOffered(SaveFile(device(), config()), settings(), keysOf(mode));
 }
 
 GameRecord SavedGames::capture() const

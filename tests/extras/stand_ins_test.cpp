@@ -3,10 +3,12 @@
 #include "home/rewarded_advert.h"
 #include "platform/desktop/desktop_stand_ins.h"
 #include "platform/system_overlay.h"
+#include "support/full_disk.h"
 #include "support/test_game.h"
 #include "support/window/test_window.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 
 namespace vendaro::test {
@@ -106,6 +108,16 @@ TEST_F(StandIns, SharingWritesTheScreenAndFillsTheClipboard)
     const QString file = sheet.saveScreenshot("shot.png");
     EXPECT_EQ(QImage(file).size(), QSize(360, 640));
     EXPECT_FALSE(QImage(file).hasAlphaChannel());
+    const auto content = [&file] {
+        QFile shot(file);
+        return shot.open(QFile::ReadOnly) ? shot.readAll() : QByteArray();
+    };
+    const QByteArray before = content();
+    {
+        const FullDisk full;
+        EXPECT_EQ(sheet.saveScreenshot("shot.png"), "");
+    }
+    EXPECT_EQ(content(), before);
 
     sheet.share({.file = file, .text = "Join me"});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Join me");

@@ -1,6 +1,8 @@
 #include "platform/config.h"
 #include "platform/desktop/settings_file.h"
+#include "support/full_disk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,6 +17,12 @@ struct Storage : testing::Test {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
+    }
+
+    QByteArray content() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir folder;
@@ -51,6 +59,33 @@ TEST_F(Storage, AFailedWriteIsReported)
     SettingsFile settings(folder.filePath("missing/file.json"));
     settings.setInt("count", 1);
     EXPECT_FALSE(settings.flush());
+}
+
+TEST_F(Storage, SettingsThatMeetAFullDiskLeaveTheFileAsItWasAndAreWrittenOnceThereIsRoom)
+{
+    SettingsFile settings(path);
+    settings.setString("name", "Asha");
+    ASSERT_TRUE(settings.flush());
+    const QByteArray before = content();
+    const Settings::Values stored = settings.values();
+
+    settings.setString("name", "Asha Rao");
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(settings.flush());
+        settings.setInt("count", 2);
+        EXPECT_FALSE(settings.flush());
+    }
+    EXPECT_EQ(content(), before);
+    EXPECT_EQ(settings.storedValues(), stored);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"file.json"});
+
+    // Nothing has changed since, and yet what is in memory goes out now.
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(settings.storedValues(), settings.values());
+    const SettingsFile restarted(path);
+    EXPECT_EQ(restarted.getString("name"), "Asha Rao");
+    EXPECT_EQ(restarted.getInt("count"), 2);
 }
 
 TEST_F(Storage, ABadConfigChangesNothing)

@@ -6,6 +6,8 @@
 #include "saved_games/save_file.h"
 #include "saved_games/saved_games.h"
 #include "saved_games/store/data_service.h"
+#include "saved_games/store/store_error.h"
+#include "support/full_disk.h"
 #include "support/sample_game.h"
 #include "support/test_game.h"
 
@@ -496,6 +498,63 @@ TEST_F(SavedGame, TakesThePlaceOfAFileThatIsNoDatabase)
     game.resume(Mode::Local);
     EXPECT_EQ(game.money(seat2), 5);
     EXPECT_TRUE(QFile::exists(file.path() + ".damaged"));
+}
+
+TEST_F(SavedGame, FileThatCannotBeCreatedOnAFullDiskLeavesNothingBehindAndIsCreatedLater)
+{
+    QFile::remove(file.path());
+    {
+        const FullDisk full;
+        EXPECT_THROW(
+            static_cast<void>(file.write(gamemode::LOCAL_MODE, sampleGame(), OtherRows::Keep)),
+            StoreError);
+    }
+    EXPECT_EQ(QDir(device.device.folder).entryList(QDir::Files), QStringList{});
+    EXPECT_FALSE(file.write(gamemode::LOCAL_MODE, sampleGame(), OtherRows::Keep));
+    EXPECT_EQ(file.read(gamemode::LOCAL_MODE).players.size(), sampleGame().players.size());
+}
+
+TEST_F(SavedGame, ThatFailsSpeaksOfAnEarlierSaveOnlyWhenTheDiskTookItsSettings)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"with a game of the other mode stored before the disk filled",
+         [&] {
+             plant(Mode::Computer, sampleGame());
+             device.settings.fill();
+             TestGame(device, Mode::Local, 2);
+         },
+         "save_failed_lbl"},
+        {"with a save of this game's last turn whose settings the disk did not take",
+         [&] {
+             TestGame(device, Mode::Local, 2);
+             device.settings.fill();
+             game.skipTurn();
+             finishWrites();
+         },
+         "save_failed_alone_lbl"},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        device.settings.setInt(ISCOMPUTERGAMESAVED, 0);
+        device.settings.setInt(ISLOCALGAMESAVED, 0);
+        QFile::remove(file.path());
+        tried.play();
+
+        Database rival(file.path().toStdString());
+        rival.run("begin immediate");
+        EXPECT_FALSE(leave());
+        EXPECT_EQ(game.screen().messagePanel.body.text().toStdString(),
+                  LanguageManager().getLanguageCode(0, tried.message).toStdString());
+        rival.run("rollback");
+        device.settings.makeRoom();
+        device.run(4);
+        EXPECT_TRUE(leave());
+    }
 }
 
 TEST_F(SavedGame, ThatTheFileNoLongerHoldsGivesWayToTheNextGameWhateverTheFlagsSay)

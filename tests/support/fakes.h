@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 
 namespace vendaro::test {
 
@@ -36,12 +37,18 @@ struct FakeSettings : Settings {
     bool flush() override
     {
         ++flushes;
-        return true;
+        return !full;
     }
     void startFlush() override { ++startedFlushes; }
+    Values storedValues() const override { return full ? *full : values(); }
 
-    int flushes = 0;        ///< calls that would wait for the disk
-    int startedFlushes = 0; ///< calls that would begin a write and go on
+    /// From now on nothing more reaches the disk, as when it is full, until `makeRoom`.
+    void fill() { full = values(); }
+    void makeRoom() { full.reset(); }
+
+    int flushes = 0;            ///< calls that would wait for the disk
+    int startedFlushes = 0;     ///< calls that would begin a write and go on
+    std::optional<Values> full; ///< while the disk is full, what it holds
 };
 
 struct FakeAudio : Audio {

@@ -1,7 +1,9 @@
 #include "platform/desktop/desktop_share_sheet.h"
 
 #include "platform/system_overlay.h"
+#include "platform/whole_file.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -30,9 +32,15 @@ DesktopShareSheet::DesktopShareSheet(Engine& engine, ShareNoticeView& notice, QS
 QString DesktopShareSheet::saveScreenshot(const QString& fileName)
 {
     QString path = QDir(cacheFolder_).filePath(fileName);
-    if (QDir().mkpath(cacheFolder_) && grabScreen().save(path, "PNG"))
+    // Drawn in memory first, so that a disk that fills up leaves the earlier screenshot whole.
+    QBuffer picture;
+    QString error = "it cannot be drawn";
+    if (grabScreen().save(&picture, "PNG"))
+        error = QDir().mkpath(cacheFolder_) ? replaceFile(path, picture.data())
+                                            : "its folder cannot be made";
+    if (error.isEmpty())
         return path;
-    qWarning().noquote() << "Cannot write the screenshot" << path;
+    qWarning().noquote() << "Cannot write the screenshot" << path + ':' << error;
     return {};
 }
 

@@ -1,11 +1,11 @@
 #include "platform/desktop/settings_file.h"
 
 #include "platform/json_file.h"
+#include "platform/whole_file.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace vendaro {
 namespace {
@@ -44,21 +44,19 @@ bool store(const QString& path, const Settings::Values& values)
         object.insert(QString::fromStdString(key),
                       std::visit([](const auto& content) { return QJsonValue(content); }, value));
 
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        // The settings hold the identifiers that stand for the player on the game server.
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        file.write(QJsonDocument(object).toJson());
-        if (file.commit())
-            return true;
-    }
-    qWarning().noquote() << "Cannot write" << path + ':' << file.errorString();
+    // The settings hold the identifiers that stand for the player on the game server.
+    const QString error =
+        replaceFile(path, QJsonDocument(object).toJson(), QFile::ReadOwner | QFile::WriteOwner);
+    if (error.isEmpty())
+        return true;
+    qWarning().noquote() << "Cannot write" << path + ':' << error;
     return false;
 }
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : Settings(load(path)), path_(std::move(path))
+SettingsFile::SettingsFile(QString path)
+    : Settings(load(path)), path_(std::move(path)), stored_(values())
 {
     writer_.setMaxThreadCount(1); // one writer keeps the versions in order
     gather_.setSingleShot(true);
@@ -78,6 +76,12 @@ bool SettingsFile::flush()
     return !lastWriteFailed_;
 }
 
+Settings::Values SettingsFile::storedValues() const
+{
+    const std::scoped_lock lock(storedLock_);
+    return stored_;
+}
+
 void SettingsFile::startFlush()
 {
     startWriting();
@@ -92,7 +96,13 @@ void SettingsFile::changed()
 void SettingsFile::startWriting()
 {
     gather_.stop();
-    writer_.start([this, version = values()] { lastWriteFailed_ = !store(path_, version); });
+    writer_.start([this, version = values()] {
+        lastWriteFailed_ = !store(path_, version);
+        if (!lastWriteFailed_) {
+            const std::scoped_lock lock(storedLock_);
+            stored_ = version;
+        }
+    });
 }
 
 } // namespace vendaro

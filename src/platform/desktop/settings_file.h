@@ -6,12 +6,14 @@
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 
 namespace vendaro {
 
 /// Stored settings in a JSON file. The file is replaced whole and atomically, off the main thread,
 /// so that a kill at any moment leaves the old or the new one. A file that cannot be read is set
-/// aside under another name, and the settings start empty.
+/// aside under another name, and the settings start empty. A write that fails, on a full disk say,
+/// leaves the old file; it is logged, and tried again with the next change or flush.
 class SettingsFile : public Settings {
 public:
     explicit SettingsFile(QString path);
@@ -19,6 +21,7 @@ public:
 
     bool flush() override;
     void startFlush() override;
+    Values storedValues() const override;
 
 private:
     void changed() override;
@@ -27,6 +30,8 @@ private:
     QString path_;
     QTimer gather_; ///< lets the changes of one frame go out together
     std::atomic<bool> lastWriteFailed_ = false;
+    mutable std::mutex storedLock_;
+    Values stored_; ///< what the file holds
     QThreadPool writer_;
 };
 
