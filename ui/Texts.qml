@@ -9,9 +9,14 @@ QtObject {
         return shell ? shell.text(shell.language, key) : ""
     }
 
-    // A line runs the way of its first letter, which is wrong for Arabic after a player's Latin name.
+    // A line runs the way of its first letter, which is wrong for Arabic after a player's Latin name
+    // or a number. So in a language that reads from the right, a sentence that has its letters
+    // starts with a right-to-left mark; a line without them, such as a name alone or a fixed
+    // English message, keeps its way. Elsewhere only a chat line of Arabic after a name does.
     function inReadingOrder(line) {
-        return /^[^:]+: ?[\u0600-\u06ff]/.test(line) ? "\u200f" + line : line
+        const rightToLeft = shell && shell.readsRightToLeft ? /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/
+                                                            : /^[^:]+: ?[\u0600-\u06ff]/
+        return !line.startsWith("\u200f") && rightToLeft.test(line) ? "\u200f" + line : line
     }
 
     // A caption's text in lines that fit `width`, and the size it takes: the largest from `largest`

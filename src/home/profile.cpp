@@ -72,7 +72,7 @@ void Profile::create()
                  // player; it is told once, and the profile is asked for again later all the same.
                  auto* messages = engine().find<Matchmaking>();
                  if (messages && profile.failure().refused && !std::exchange(hasToldRefusal_, true))
-                     messages->showNotice(QString::fromStdString(profile.failure().message));
+                     messages->showNotice(refusalText(profile.failure()));
              });
 }
 

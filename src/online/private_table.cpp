@@ -76,20 +76,20 @@ void PrivateTable::onJoinRoomBtnClicked()
 
 void PrivateTable::getRoomCodeExistance(int roomSize, const QString& code)
 {
-    instance<ServerApi>().send(
-        protocol::CheckRoomAvailability{roomSize, code.toStdString()},
-        [this, code, serial = ++checkSerial_](const auto& response) {
-            if (serial != checkSerial_ || !view_.shown())
-                return;
-            const std::optional<protocol::Failure> failure =
-                response ? protocol::decodeRoomAvailability(*response) : protocol::Failure{};
-            if (!failure)
-                search(code);
-            else if (failure->refused)
-                view_.message.setText(QString::fromStdString(failure->message));
-            else
-                view_.message.setText(text("check_connection_msg"));
-        });
+    instance<ServerApi>().send(protocol::CheckRoomAvailability{roomSize, code.toStdString()},
+                               [this, code, serial = ++checkSerial_](const auto& response) {
+                                   if (serial != checkSerial_ || !view_.shown())
+                                       return;
+                                   const std::optional<protocol::Failure> failure =
+                                       response ? protocol::decodeRoomAvailability(*response)
+                                                : protocol::Failure{};
+                                   if (!failure)
+                                       search(code);
+                                   else if (failure->refused)
+                                       view_.message.setText(refusalText(*failure));
+                                   else
+                                       view_.message.setText(text("check_connection_msg"));
+                               });
 }
 
 bool PrivateTable::requireNetwork()

@@ -33,12 +33,6 @@ constexpr auto poorConnection =
     "Couldn't Connect to server due to poor connection.\nplease try again!";
 constexpr auto roomIsGone = "Either room is deleted or game is over";
 
-template <class Answer>
-QString getErrorMessage(const Result<Answer>& refusal)
-{
-    return QString::fromStdString(refusal.failure().message);
-}
-
 } // namespace
 
 /// Hands the answer or the refusal to `handler`. An answer that fails its checks is only logged.
@@ -99,7 +93,7 @@ void Client::OnServerConnect()
 void Client::OnPlayerConnectionAckCallback(Reply<PlayerDetail> player)
 {
     if (!player) {
-        showError(getErrorMessage(player));
+        showError(refusalText(player.failure()));
         DisconnectSocket(true);
         return;
     }
@@ -126,7 +120,7 @@ void Client::OnRoomJoinAckCallback(Reply<RoomObject> room)
     if (room)
         OnplayerJoinRoomDone_Response(*room);
     else
-        showError(getErrorMessage(room));
+        showError(refusalText(room.failure()));
 }
 
 void Client::OnplayerJoinRoomDone_Response(const RoomObject& room)
@@ -151,7 +145,7 @@ void Client::OnAppForegroundAckCallback(Reply<ForegroundAnswer> answer)
     if (!answer) {
         if (auto* screen = engine().find<GameView>())
             screen->reconnectionPanel.hide();
-        showError(getErrorMessage(answer), true);
+        showError(refusalText(answer.failure()), true);
     } else if (!isSearchShowing()) {
         return; // on the game screen, the next "nextTurn" goes on from here
     } else if (answer->started) {
@@ -169,7 +163,7 @@ void Client::OngetRoomConfigurationAckCallback(Reply<PlayerConfigurationObject> 
     if (!matchmaking)
         return; // the countdown has opened the game screen in the meantime
     if (!game) {
-        showError(getErrorMessage(game));
+        showError(refusalText(game.failure()));
         return;
     }
     if (std::ssize(game->playerDetails) != record().player_Count) {
@@ -193,7 +187,7 @@ void Client::OnPlayerReconnectionAckCallback(Reply<ReconnectAnswer> answer)
     auto* snapshots = engine().find<RoomSnapshot>();
     if (!answer) {
         record().isreconnect = false;
-        showError(snapshots ? roomIsGone : getErrorMessage(answer), true);
+        showError(snapshots ? roomIsGone : refusalText(answer.failure()), true);
     } else if (const auto* room = std::get_if<RoomObject>(&answer->room)) {
         OnplayerJoinRoomDone_Response(*room);
     } else if (const auto& game = std::get<ReconnectionDataObject>(answer->room);
@@ -206,7 +200,7 @@ void Client::send(const Request& request)
 {
     ask<Accepted>(request, [](Client* client, Reply<Accepted> answer) {
         if (!answer)
-            client->showError(getErrorMessage(answer));
+            client->showError(client->refusalText(answer.failure()));
     });
 }
 
@@ -219,7 +213,7 @@ void Client::OnTradeOfferAckCallback(Reply<Accepted> answer)
 {
     if (answer)
         return;
-    showError(getErrorMessage(answer));
+    showError(refusalText(answer.failure()));
     if (auto* trading = engine().find<Trading>())
         trading->onOfferRefused();
 }
@@ -239,7 +233,7 @@ void Client::bankrupt_Request()
 void Client::OnBankruptAckCallback(Reply<BankruptAnswer> answer)
 {
     if (!answer)
-        showError(getErrorMessage(answer));
+        showError(refusalText(answer.failure()));
     else if (!answer->isWinnerDecided)
         passTurn_Request(false);
 }
@@ -252,7 +246,7 @@ void Client::getPlayerScoreInfoRequest(const GetPlayerScoreInfo& request)
 void Client::playerScoreDetailInfoAckCallback(Reply<PlayerScoreInfo> info)
 {
     if (!info)
-        showError(getErrorMessage(info));
+        showError(refusalText(info.failure()));
     else if (auto* details = engine().find<PlayerDetails>())
         details->OnGetPlayerScoreDetailsInfoResponse_OnlinePlayer(*info);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/language_manager.h"
+#include "protocol/refusals.h"
 
 namespace vendaro {
 
@@ -10,6 +11,27 @@ using namespace ResourceManager;
 QString Controller::text(std::string_view key) const
 {
     return instance<LanguageManager>().getLanguageCode(record().lanTagValue, key);
+}
+
+QString Controller::refusalText(const protocol::Failure& refusal) const
+{
+    const QString asSent = QString::fromStdString(refusal.message);
+    if (refusal.reason.empty())
+        return asSent;
+    QString words = text("refused_" + refusal.reason);
+    if (words.isEmpty())
+        return asSent;
+    if (words.contains("%1")) {
+        if (refusal.detail.empty())
+            return asSent;
+        QString detail = QString::fromStdString(refusal.detail);
+        // A board is named as the board list names it.
+        if (refusal.reason == protocol::refusals::roomBoard.word)
+            if (const QString board = text("board_" + refusal.detail + "_lbl"); !board.isEmpty())
+                detail = board;
+        words.replace("%1", detail);
+    }
+    return words;
 }
 
 void Controller::playSound(const char* clip, double volume) const

@@ -4,6 +4,7 @@
 #include "engine/component.h"
 #include "platform/audio.h"
 #include "platform/settings.h"
+#include "protocol/result.h"
 
 #include <string_view>
 
@@ -24,6 +25,10 @@ public:
 
     /// The text of a key in the chosen language.
     QString text(std::string_view key) const;
+
+    /// What a refusal from the server says: in the chosen language when this device knows its
+    /// reason, and otherwise the server's own sentence.
+    QString refusalText(const protocol::Failure& refusal) const;
 
     /// Plays a Sound, unless the player has switched sound off.
     void playSound(const char* clip, double volume = 1) const;

@@ -49,7 +49,7 @@ template <class T>
 OutJson values(const T& answer)
 {
     if constexpr (std::is_same_v<T, Refusal>)
-        return OutJson::array({OutJson::object({{"message", answer.message}})});
+        return OutJson::array({wire::errorOf(answer)});
     else if constexpr (std::is_same_v<T, ForegroundAnswer>)
         return OutJson::array({nullptr, answer.started});
     else if constexpr (std::is_same_v<T, ReconnectAnswer>)
@@ -109,7 +109,7 @@ Result<T> decodeAnswer(std::string_view body, int seats)
     return wire::checked<T>([&]() -> Result<T> {
         const Json json = wire::parse(body);
         if (const Json& error = wire::element(json, 0); !error.is_null())
-            return Failure{wire::messageOf(error), true};
+            return wire::refusalOf(error);
         return read<T>(json, seats);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "protocol/limits.h"
 #include "protocol/records.h"
+#include "protocol/refusals.h"
 #include "protocol/result.h"
 
 #include <string>
@@ -13,11 +14,6 @@ namespace vendaro::protocol {
 
 /// Success, with nothing more to say.
 struct Accepted {};
-
-/// The request was turned down and changed nothing.
-struct Refusal {
-    std::string message;
-};
 
 struct ForegroundAnswer {
     bool started = false;
@@ -51,7 +47,7 @@ using Answer = std::variant<Accepted, Refusal, PlayerDetail, RoomObject, PlayerC
 std::string encodeAnswer(const Answer& answer);
 
 /// The answer of type `T`, a request's `Answer`, in the body of an acknowledgement; checked like an
-/// event. A `Refusal` arrives as a failure with `refused` set.
+/// event. A `Refusal` arrives as a failure with `refused` set, and its reason and detail.
 template <class T>
 Result<T> decodeAnswer(std::string_view body, int seats = limits::seats);
 

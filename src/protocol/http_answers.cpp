@@ -58,7 +58,7 @@ Result<T> open(const HttpResponse& response, Read read)
         const Json body = wire::parse(response.body);
         Reader envelope(body, {wire::Mode::Record});
         if (response.status >= firstErrorStatus || envelope.member("status") != true)
-            return Failure{wire::messageOf(body), true};
+            return wire::refusalOf(body);
         return read(envelope);
     });
 }
@@ -93,15 +93,26 @@ OutJson parseInOrder(std::string_view text)
 
 } // namespace
 
+HttpResponse encodeHttpError(int status, const Refusal& refusal)
+{
+    return {status, wire::dump(wire::errorOf(refusal, {{"status", false}}))};
+}
+
 HttpResponse encodeHttpError(int status, std::string_view message)
 {
-    return {status, wire::dump({{"status", false}, {"message", message}})};
+    return encodeHttpError(status, Refusal{std::string(message)});
+}
+
+HttpResponse encodeKeptForTomorrow(const Refusal& refusal)
+{
+    OutJson body = wire::errorOf(refusal, {{"status", false}});
+    body[keptForTomorrowMark] = true;
+    return {keptForTomorrow, wire::dump(body)};
 }
 
 HttpResponse encodeKeptForTomorrow(std::string_view message)
 {
-    return {keptForTomorrow,
-            wire::dump({{"status", false}, {"message", message}, {keptForTomorrowMark, true}})};
+    return encodeKeptForTomorrow(Refusal{std::string(message)});
 }
 
 bool isKeptForTomorrow(const HttpResponse& response)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/refusals.h"
 #include "protocol/result.h"
 
 #include <optional>
@@ -9,7 +10,7 @@
 
 // What the server answers over HTTP. Each decoder checks the whole answer. A status of 400 or more
 // with a JSON object, or a "status" that is not true, is a failure with `refused` set and the
-// server's "message".
+// server's "message", "reason" and "detail".
 namespace vendaro::protocol {
 
 /// An HTTP answer, free of any HTTP library.
@@ -62,10 +63,13 @@ struct Leaderboard {
 /// answer but a refusal (400).
 inline constexpr int keptForTomorrow = 429;
 
+/// An error with the refusal's sentence as "message", and its "reason" and "detail" beside it.
+HttpResponse encodeHttpError(int status, const Refusal& refusal);
 HttpResponse encodeHttpError(int status, std::string_view message);
 
 /// The answer to a reward that today's budget cannot pay, with the mark that tells it from a busy
 /// server's.
+HttpResponse encodeKeptForTomorrow(const Refusal& refusal);
 HttpResponse encodeKeptForTomorrow(std::string_view message);
 
 /// Whether `response` says that a reward is kept for the next day, and not merely that the server

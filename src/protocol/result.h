@@ -12,6 +12,10 @@ struct Failure { // NOLINT(clang-analyzer-core.uninitialized.Assign): it overloo
     /// True when the other side said no and `message` is its reason, meant for the player.
     /// False when the message was malformed and `message` is meant for the log.
     bool refused = false;
+    /// The word that names the reason of a refusal, if the other side gave one, and the detail
+    /// that its sentence names, such as a number of seats (see refusals.h).
+    std::string reason = {};
+    std::string detail = {};
 };
 
 /// A value that passed every check, or the reason why there is none.

@@ -31,7 +31,7 @@ RankingRow rowOf(const Player& player, int rank)
 
 std::optional<Player> identify(GameServer& server, const PlayerIdentification& who)
 {
-    require(!who.deviceId.empty(), "The device identifier is missing.");
+    require(!who.deviceId.empty(), noDeviceId);
     return server.profiles().find(who);
 }
 
@@ -60,7 +60,7 @@ HttpResponse serve(GameServer& server, const GetProfile& request)
 HttpResponse serve(GameServer& server, const CreatePlayer& request, const std::string& client)
 {
     const auto coins = decodeMeta(request.meta);
-    require(coins.has_value(), "The coin balance cannot be read.");
+    require(coins.has_value(), unreadableCoins);
     if (const auto known = identify(server, request.player))
         return profileAnswer(*known);
     const Appearance appearance =
@@ -73,15 +73,14 @@ HttpResponse serve(GameServer& server, const CreatePlayer& request, const std::s
 HttpResponse serve(GameServer& server, const UpdatePlayer& request)
 {
     const int earned = decodeMeta(request.meta).value_or(0);
-    constexpr const char* invalidReward = "That is not a valid reward.";
     require(request.meta.empty() || earned > 0, invalidReward);
     require(request.creditId.empty() || (isCreditId(request.creditId) && !request.meta.empty()),
-            "That is not a valid credit.");
+            invalidCredit);
     const Appearance changes = checkedAppearance(
         {request.name, request.profilePic, request.countryFlag}, server.settings().pictureHost, {});
     const auto player = server.profiles().findBySecret(request.playerId);
     if (!player)
-        return encodeHttpError(404, "There is no such player.");
+        return encodeHttpError(404, Refusal::of(noSuchPlayer));
     // More than any reward can only be the coins of signing in, which a profile gets once.
     if (earned > server.settings().largestReward) {
         const auto granted =
@@ -91,7 +90,7 @@ HttpResponse serve(GameServer& server, const UpdatePlayer& request)
     }
     const auto updated = server.profiles().update(player->key, changes, earned, request.creditId);
     if (!updated)
-        return encodeKeptForTomorrow(rewardsPaidForToday);
+        return encodeKeptForTomorrow(Refusal::of(rewardsPaidForToday));
     return profileAnswer(*updated);
 }
 
@@ -108,7 +107,7 @@ HttpResponse serve(GameServer& server, const GetLeaderboard& request)
 
 HttpResponse serve(GameServer&, const UnknownRoute&)
 {
-    return encodeHttpError(404, "There is nothing at this address.");
+    return encodeHttpError(404, Refusal::of(noSuchAddress));
 }
 
 /// Only the room check and the making of a profile ask where the request came from.
@@ -131,14 +130,14 @@ HttpResponse serveApi(GameServer& server, const HttpRequest& request, const std:
 {
     const auto decoded = decodeApiRequest(request);
     if (!decoded)
-        return encodeHttpError(400, "The request is not valid: " + decoded.failure().message + '.');
+        return encodeHttpError(400, Refusal::of(invalidRequest, decoded.failure().message));
     try {
         return std::visit([&](const auto& r) { return serve(server, r, client); }, *decoded);
     } catch (const Refused& refusal) {
-        return encodeHttpError(400, refusal.what());
+        return encodeHttpError(400, refusal.refusal);
     } catch (const StorageError& error) {
         server.log(std::string("the database failed: ") + error.what());
-        return encodeHttpError(503, storageFailed);
+        return encodeHttpError(503, Refusal::of(storageFailed));
     }
 }
 

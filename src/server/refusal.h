@@ -1,27 +1,29 @@
 #pragma once
 
+#include "protocol/refusals.h"
+
 #include <stdexcept>
+#include <string>
 
 namespace vendaro::server {
 
-/// Turns a request down with a sentence for the player. Handlers make all their checks before
-/// their first change, so a refused request changes nothing.
+/// Turns a request down with a sentence for the player and the word of its reason. Handlers make
+/// all their checks before their first change, so a refused request changes nothing.
 struct Refused : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Refused(const protocol::RefusalReason& why, std::string detail = {})
+        : std::runtime_error(why.sentence(detail)), refusal(protocol::Refusal::of(why, detail))
+    {
+    }
+
+    protocol::Refusal refusal;
 };
 
-inline void require(bool condition, const char* otherwise)
+inline void require(bool condition, const protocol::RefusalReason& otherwise)
 {
     if (!condition)
         throw Refused(otherwise);
 }
 
-inline constexpr const char* tooManyRequests = "Too many requests. Please slow down.";
-inline constexpr const char* rewardsPaidForToday =
-    "Today's rewards have all been paid. This one will be added tomorrow.";
-inline constexpr const char* tooManyProfiles =
-    "Too many new players have been made from your network in the last hour. Please try again "
-    "later.";
-inline constexpr const char* storageFailed = "The server could not save that. Please try again.";
+using namespace protocol::refusals;
 
 } // namespace vendaro::server

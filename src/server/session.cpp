@@ -47,26 +47,26 @@ void Session::receive(std::string_view text)
 Answer Session::respond(std::string_view body)
 {
     if (!rate_.admits(server_.scheduler().now()))
-        return Refusal{tooManyRequests};
+        return Refusal::of(tooManyRequests);
     const auto request = decodeRequest(body);
     if (!request)
-        return Refusal{"The request is not valid: " + request.failure().message + '.'};
+        return Refusal::of(invalidRequest, request.failure().message);
     try {
         return std::visit([this](const auto& r) { return handle(r); }, *request);
     } catch (const Refused& refusal) {
-        return Refusal{refusal.what()};
+        return refusal.refusal;
     } catch (const StorageError& error) {
         server_.log(std::string("the database failed: ") + error.what());
-        return Refusal{storageFailed};
+        return Refusal::of(storageFailed);
     }
 }
 
 Answer Session::handle(const PlayerConnect& request)
 {
     const auto coins = decodeMeta(request.meta);
-    require(!place(), "You are already in a room.");
-    require(!request.deviceId.empty(), "The device identifier is missing.");
-    require(coins.has_value(), "The coin balance cannot be read.");
+    require(!place(), alreadyInRoom);
+    require(!request.deviceId.empty(), noDeviceId);
+    require(coins.has_value(), unreadableCoins);
 
     ProfileStore& profiles = server_.profiles();
     const PlayerIdentification who{request.deviceId, request.facebookId.value_or(""),
@@ -86,8 +86,8 @@ Answer Session::handle(const PlayerConnect& request)
 Answer Session::handle(const JoinRoom& request)
 {
     const auto former = place();
-    require(player_.has_value(), "Connect as a player first.");
-    require(!former || !former->room->isActive(former->seat), "You are already in a room.");
+    require(player_.has_value(), notConnected);
+    require(!former || !former->room->isActive(former->seat), alreadyInRoom);
     const auto [room, seat] = server_.lobby().join(*player_, request, link_, client_);
     return room->describe(seat);
 }
@@ -136,7 +136,7 @@ Answer Session::handle(const GetPlayerScoreInfo& request)
 {
     const auto [room, viewer] = requirePlace();
     const auto seat = RosterView(room->roster(), viewer).seatOf(request.playerId);
-    require(seat.has_value(), "That player is not in this room.");
+    require(seat.has_value(), playerNotInRoom);
 
     const Player player = server_.profiles().get(room->roster()[*seat].player.key);
     return PlayerScoreInfo{.gamePlayed = player.gamesPlayed,
@@ -182,23 +182,23 @@ std::optional<Place> Session::place() const
 Place Session::requirePlace() const
 {
     const auto mine = place();
-    require(mine.has_value(), "You are not in a room.");
+    require(mine.has_value(), notInRoom);
     return *mine;
 }
 
 Place Session::requireGame() const
 {
     const Place mine = requirePlace();
-    require(mine.room->game() != nullptr, "The game has not started yet.");
+    require(mine.room->game() != nullptr, notStarted);
     return mine;
 }
 
 Place Session::rejoin(const std::string& roomId, std::string_view secretId)
 {
     const auto found = server_.lobby().authenticate(roomId, secretId);
-    require(found.has_value(), "The game is over, or you are no longer in it.");
+    require(found.has_value(), gameGone);
     const PlayerKey key = found->member().player.key;
-    require(!place() || player_ == key, "You are already in a room.");
+    require(!place() || player_ == key, alreadyInRoom);
 
     player_ = key;
     found->room->bind(found->seat, link_);

@@ -4,6 +4,7 @@
 #include "platform/json_file.h"
 #include "platform/language_manager.h"
 #include "platform/sprites.h"
+#include "protocol/refusals.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -81,6 +82,23 @@ TEST(Content, EveryLanguageHasEveryTextAndTheSameBoards)
         }
     }
     EXPECT_EQ(languages.getLanguageCode(11, "done_lbl"), "Done");
+}
+
+TEST(Content, EveryReasonOfARefusalHasItsWordsInEveryLanguage)
+{
+    LanguageManager languages;
+    for (const protocol::RefusalReason& reason : protocol::refusals::all) {
+        const std::string key = "refused_" + std::string(reason.word);
+        // A detail has its place where the player needs it, as in "for %1 players"; the one of
+        // an invalid request is for the log.
+        const auto places = languages.getLanguageCode(LanguageManager::ENGLISH, key).count("%1");
+        EXPECT_LE(places, std::ranges::count(reason.english, '%')) << reason.word;
+        for (int language = 0; language < LanguageManager::languageCount; ++language) {
+            const QString words = languages.getLanguageCode(language, key);
+            EXPECT_FALSE(words.isEmpty()) << language << ' ' << key;
+            EXPECT_EQ(words.count("%1"), places) << language << ' ' << key;
+        }
+    }
 }
 
 TEST(Content, FlagCaptionsAreRegionNamesInTheLanguage)

@@ -1,7 +1,10 @@
 #include "common/resource_manager.h"
 #include "home/coin_credits.h"
 #include "home/wallet.h"
+#include "online/lobby_view.h"
+#include "online/socket_io_vendaro_board.h"
 #include "online_fixture.h"
+#include "platform/language_manager.h"
 
 namespace vendaro::test {
 namespace {
@@ -176,7 +179,7 @@ struct RefusedJoin : Lobby {
 
 TEST_F(RefusedJoin, ANewSearchWorks)
 {
-    EXPECT_THAT(lobby(asha).messagePanel.body.text().toStdString(), HasSubstr("india"));
+    EXPECT_THAT(lobby(asha).messagePanel.body.text().toStdString(), HasSubstr("India"));
 
     table.pressPlay(asha, RoomKind::Private, 2, 1);
     lobby(asha).privateTablePanel.codeField.edit(ben.settings.getString("room_private_code"));
@@ -194,6 +197,51 @@ TEST_F(RefusedJoin, TheEndOfItsConnectionLeavesAnOfflineGameAlone)
     asha.sockets.cut();
     table.run(5);
     EXPECT_FALSE(asha.instance<GameView>().reconnectionPanel.shown());
+}
+
+TEST_F(Lobby, TheServersRefusalsAreToldInThePlayersLanguage)
+{
+    asha.settings.setInt(ResourceManager::SELECTED_LANGUAGE, LanguageManager::RUSSIAN);
+    asha.engine.record.lanTagValue = LanguageManager::RUSSIAN;
+    table.pressPlay(ben, RoomKind::Private, 2, 1);
+    table.press(lobby(ben).privateTablePanel.createButton);
+    table.pressPlay(asha, RoomKind::Private, 2, 0);
+    table.run(0.1);
+    QString code = ben.settings.getString("room_private_code");
+    PrivateTableView& panel = lobby(asha).privateTablePanel;
+
+    // The room check over HTTP, then the join over the socket, each with the server's reason.
+    panel.codeField.edit(QString(code).replace(0, 1, code[0] == '1' ? "2" : "1"));
+    panel.codeField.submit();
+    table.runUntil([&] { return panel.message.text() == "Комнаты с таким кодом нет."; });
+    EXPECT_EQ(panel.message.text(), "Комнаты с таким кодом нет.");
+    panel.codeField.edit(code);
+    panel.codeField.submit();
+    timeUntil([&] { return lobby(asha).messagePanel.shown(); });
+    EXPECT_EQ(lobby(asha).messagePanel.body.text(),
+              "В этой комнате играют на карте «Индия». Выберите эту карту и войдите снова.");
+}
+
+TEST(RefusalTexts, AKnownReasonIsSaidInTheLanguageAndAnyOtherAsTheServerSentIt)
+{
+    TestDevice device;
+    device.engine.record.lanTagValue = LanguageManager::ARABIC;
+    const Controller& texts = device.instance<SocketIO_VendaroBoard>();
+    struct Case {
+        protocol::Failure refusal;
+        QString shown;
+    };
+    for (const auto& [refusal, shown] : {
+             Case{{"It is not your turn.", true, "notYourTurn"}, "ليس دورك."},
+             Case{{"This room is for 4 players.", true, "roomSeats", "4"},
+                  "عدد اللاعبين في هذه الغرفة: 4."},
+             // A reason of a newer server, none from an older one, and a detail that is missing.
+             Case{{"Come back at noon.", true, "closedForLunch"}, "Come back at noon."},
+             Case{{"It is not your turn.", true}, "It is not your turn."},
+             Case{{"This room is for 4 players.", true, "roomSeats"},
+                  "This room is for 4 players."},
+         })
+        EXPECT_EQ(texts.refusalText(refusal), shown) << refusal.reason;
 }
 
 TEST_F(Lobby, AStartWithMembersMissingClosesTheConnectionAndLoadsNothing)

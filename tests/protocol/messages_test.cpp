@@ -142,6 +142,11 @@ TEST(Answers, ErrorsComeFirstAndRecordsAsText)
     const auto refused = decodeAnswer<RoomObject>(encodeAnswer(Refusal{"Full"}));
     EXPECT_TRUE(refused.failure().refused);
     EXPECT_EQ(refused.failure().message, "Full");
+    EXPECT_EQ(refused.failure().reason, ""); // as an older server or a stock peer sends it
+    const auto named = decodeAnswer<Accepted>(encodeAnswer(Refusal::of(refusals::roomSeats, "4")));
+    EXPECT_EQ(named.failure().message, "This room is for 4 players.");
+    EXPECT_EQ(named.failure().reason, "roomSeats");
+    EXPECT_EQ(named.failure().detail, "4");
     EXPECT_TRUE(decodeAnswer<Accepted>("[{}]").failure().refused);
     EXPECT_TRUE(decodeAnswer<Accepted>("[]"));
 

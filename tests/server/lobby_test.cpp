@@ -59,6 +59,26 @@ TEST_F(Rooms, APrivateRoomAdmitsOnlyItsCodeSizeAndBoard)
     EXPECT_FALSE(join(connect("Di"), 2, true, code));
 }
 
+TEST_F(Rooms, ARefusalNamesItsReasonAndDetailBesideTheEnglishSentence)
+{
+    const std::string code = *join(connect("Ana"), 2, true)->privateRoomCode;
+    EXPECT_EQ(serveApi(server, encodeApiRequest(CheckRoomAvailability{4, code})).body,
+              R"({"status":false,"message":"This room is for 2 players.","reason":"roomSeats",)"
+              R"("detail":"2"})");
+
+    Device& bo = connect("Bo");
+    EXPECT_EQ(bo.exchange(JoinRoom{2, true, code, "usa"}),
+              R"([{"message":"This room plays on the world board. Choose that board and join )"
+              R"(again.","reason":"roomBoard","detail":"world"}])");
+    ASSERT_TRUE(join(bo, 2, true, code));
+    wait(3500ms);
+    Device& waiting = devices[1 - holder()];
+    EXPECT_EQ(waiting.exchange(RollDice{3}),
+              R"([{"message":"It is not your turn.","reason":"notYourTurn"}])");
+    EXPECT_EQ(waiting.exchange(BuildHouseHotel{1, 9}).substr(0, 50),
+              R"([{"message":"The request is not valid: \"houseToBu)");
+}
+
 TEST_F(Rooms, WrongRoomCodesAreCountedPerAddressAcrossConnectionsAndBothWays)
 {
     const std::string code = *join(connect("Host"), 2, true)->privateRoomCode;

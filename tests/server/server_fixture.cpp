@@ -122,6 +122,7 @@ void ServerTest::expectRefused(Device& device, const Request& request)
     const auto answer = decodeAnswer<Accepted>(device.exchange(request));
     ASSERT_FALSE(answer);
     EXPECT_NE(answer.failure().message, "");
+    EXPECT_NE(answer.failure().reason, ""); // so that the device can say it in its language
     EXPECT_TRUE(state() == before);
     for (Device& other : devices)
         EXPECT_EQ(other.heard(), Names{});

@@ -1,5 +1,7 @@
 #include "studio.h"
 
+#include "online/lobby_view.h"
+#include "online/socket_io_vendaro_board.h"
 #include "support/online_table.h"
 #include "support/test_game.h"
 #include "support/test_home.h"
@@ -60,6 +62,43 @@ void privateRoom(Studio& studio)
     device.sockets.server = {};
     table.pressPlay(device, RoomKind::Match, 4);
     studio.shoot("online-error", lobby.messagePanel);
+}
+
+/// The server turns Asha down, in her language: a room code that no room has, Ben's room on
+/// another board, and a roll out of turn.
+void refusals(Studio& studio)
+{
+    OnlineTable table;
+    TestDevice& device = studio.device;
+    table.adopt(device, "Asha");
+    TestDevice& host = table.addDevice("Ben", 2);
+    table.pressPlay(host, RoomKind::Private, 2, 1);
+    table.press(homeScene(host).lobby.privateTablePanel.createButton);
+    table.run(0.5);
+    const QString code = host.settings.getString("room_private_code");
+
+    table.pressPlay(device, RoomKind::Private, 2, 0);
+    PrivateTableView& panel = homeScene(device).lobby.privateTablePanel;
+    panel.codeField.edit(QString(code).replace(0, 1, code[0] == '1' ? "2" : "1"));
+    panel.codeField.submit();
+    table.run(0.5);
+    studio.shoot("online-refused-code", panel);
+    panel.codeField.edit(code);
+    panel.codeField.submit();
+    table.run(0.5);
+    studio.shoot("online-refused-board", homeScene(device).lobby.messagePanel);
+    table.run(5);
+
+    // In the game the host has the first turn.
+    table.pressPlay(device, RoomKind::Private, 2, 1);
+    panel.codeField.edit(code);
+    panel.codeField.submit();
+    table.runUntilAllPlay();
+    table.run(12);
+    TestGame game(device);
+    device.instance<SocketIO_VendaroBoard>().send(protocol::RollDice{3});
+    table.run(0.5);
+    studio.shoot("online-refused-turn", game.screen().messagePanel);
 }
 
 /// The fullest that the game screen gets: four seats with their chat buttons, and an auction.
@@ -176,7 +215,8 @@ Scenarios onlineScenarios()
 {
     return {{"online-match", match},           {"online-private", privateRoom},
             {"online-table", fullTable},       {"online-time-up", timeUp},
-            {"online-bankruptcy", bankruptcy}, {"online-game-over", gameOver}};
+            {"online-bankruptcy", bankruptcy}, {"online-game-over", gameOver},
+            {"online-refusals", refusals}};
 }
 
 } // namespace vendaro::shots

@@ -17,6 +17,11 @@ QObject* Shell::systemOverlay() const
     return engine_.find<SystemOverlay>();
 }
 
+bool Shell::readsRightToLeft() const
+{
+    return language() == LanguageManager::ARABIC;
+}
+
 QString Shell::text(int language, const QString& key) const
 {
     return engine_.instance<LanguageManager>().getLanguageCode(language, key.toStdString());

@@ -19,6 +19,9 @@ class Shell : public QObject {
     /// The language whose letters the texts are set for. It follows the choice at once, ahead of
     /// the texts, so that no new text is laid out in a family without its letters.
     STATE(int, fontLanguage, FontLanguage, 0)
+    /// Whether the sentences of the caption language read from right to left, whatever letter
+    /// begins them. Only the sentences do: the layout is the same in every language.
+    Q_PROPERTY(bool readsRightToLeft READ readsRightToLeft NOTIFY languageChanged)
 
 public:
     explicit Shell(Engine& engine) : engine_(engine) {}
@@ -27,6 +30,7 @@ public:
     QObject* idleView() const;
     QObject* systemOverlay() const;
     QObject* words() { return &words_; }
+    bool readsRightToLeft() const;
 
     Q_INVOKABLE QString text(int language, const QString& key) const;
     Q_INVOKABLE void pressBackKey();

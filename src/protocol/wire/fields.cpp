@@ -46,6 +46,28 @@ std::string messageOf(const Json& error)
     return found != error.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+Failure refusalOf(const Json& error)
+{
+    constexpr std::size_t longestWord = 64;
+    const auto shortText = [&](const char* key) {
+        const auto found = error.find(key);
+        const auto* text = found != error.end() ? found->get_ptr<const std::string*>() : nullptr;
+        return text && text->size() <= longestWord ? *text : std::string();
+    };
+    return {messageOf(error), true, shortText("reason"), shortText("detail")};
+}
+
+OutJson errorOf(const Refusal& refusal, OutJson first)
+{
+    OutJson error = std::move(first);
+    error["message"] = refusal.message;
+    if (!refusal.reason.empty())
+        error["reason"] = refusal.reason;
+    if (!refusal.detail.empty())
+        error["detail"] = refusal.detail;
+    return error;
+}
+
 Reader::Reader(const Json& object, Context context) : object_(object), context_(context)
 {
     if (!object.is_object())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/limits.h"
+#include "protocol/refusals.h"
 #include "protocol/result.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,13 @@ const Json& element(const Json& array, std::size_t index);
 
 /// The text member "message" of an error value, or the empty text.
 std::string messageOf(const Json& error);
+
+/// The refusal that an error value tells: its "message", and its "reason" and "detail" when they
+/// are short texts (an older server sends neither).
+Failure refusalOf(const Json& error);
+
+/// The error value of a refusal, which `refusalOf` reads, after the members of `first`.
+OutJson errorOf(const Refusal& refusal, OutJson first = OutJson::object());
 
 enum class Mode {
     Request, ///< Every member has exactly its type.

@@ -39,15 +39,15 @@ void Auction::start(const protocol::InitiateAuction& request)
 
 void Auction::answer(Seat seat, const protocol::SendBid& request)
 {
-    require(square_ == request.cityIndex, "That city is not being auctioned.");
-    require(seat == bidder_, "It is not your turn to bid.");
+    require(square_ == request.cityIndex, notAuctioned);
+    require(seat == bidder_, notYourBid);
     if (request.action == protocol::actionFold) {
-        require(hasBids(), "You started the auction, so the first bid is yours.");
+        require(hasBids(), firstBidYours);
         fold(seat);
         return;
     }
     const int amount = request.amount.value_or(0);
-    require(amount > standingBid(), "Your bid must be higher than the standing bid.");
+    require(amount > standingBid(), bidTooLow);
     requireMoney(state_, seat, amount);
 
     bids_[seat] = amount;

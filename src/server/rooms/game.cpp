@@ -66,21 +66,21 @@ void Game::play(Seat seat, const PassTurn& request)
         return;
     }
     // A device also offers Done after a deal with the bank that came before the roll.
-    require(turn_.hasActed, "Roll the die first.");
+    require(turn_.hasActed, rollFirst);
     endTurn(TurnEnd::Passed);
 }
 
 void Game::play(Seat seat, const PlayerBankrupt&)
 {
-    require(!isOver() && state_.isPlaying(seat), "The game is over for you.");
-    require(seat == state_.holder, "It is not your turn.");
+    require(!isOver() && state_.isPlaying(seat), gameOverForYou);
+    require(seat == state_.holder, notYourTurn);
     quit(seat);
 }
 
 void Game::play(Seat seat, const InitiateAuction& request)
 {
     requireTurn(seat);
-    require(!trade_.isPending(), "Your offer has not been answered yet.");
+    require(!trade_.isPending(), offerUnanswered);
     auction_.start(request);
     turn_.pausedWith = deadline_.due() - scheduler_.now();
     deadline_.stop();
@@ -132,9 +132,9 @@ void Game::welcomeBack(Seat seat)
 
 void Game::requireTurn(Seat seat) const
 {
-    require(!isOver(), "The game is over.");
-    require(seat == state_.holder && !turn_.isEnding, "It is not your turn.");
-    require(!auction_.isRunning(), "An auction is running.");
+    require(!isOver(), gameOver);
+    require(seat == state_.holder && !turn_.isEnding, notYourTurn);
+    require(!auction_.isRunning(), auctionRunning);
 }
 
 void Game::startDeadline(Time turnShownAt)

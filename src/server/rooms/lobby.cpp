@@ -18,9 +18,8 @@ Place Lobby::join(PlayerKey key, const protocol::JoinRoom& request, Link& link,
                   const std::string& client)
 {
     const auto board = boardIndexOf(request.boardCountry);
-    require(board.has_value(), "There is no such board.");
-    require(request.roomSize == minSeats || request.roomSize == maxSeats,
-            "Online games are for 2 or 4 players.");
+    require(board.has_value(), noSuchBoard);
+    require(request.roomSize == minSeats || request.roomSize == maxSeats, onlineSeats);
     Room* room = roomFor(request, *board, client);
     Player player = profiles_.get(key);
 
@@ -69,17 +68,16 @@ std::optional<Place> Lobby::authenticate(const std::string& roomId, std::string_
 Room& Lobby::privateRoom(const std::string& code, int seatCount, const std::string& client)
 {
     const Time now = scheduler_.now();
-    require(wrongGuesses_.admits(client, now),
-            "Too many wrong room codes. Please try again in a few minutes.");
+    require(wrongGuesses_.admits(client, now), tooManyWrongCodes);
     const auto found = privateRooms_.find(code);
     if (found == privateRooms_.end()) {
         wrongGuesses_.count(client, now, code);
-        throw Refused("There is no room with this code.");
+        throw Refused(noSuchRoom);
     }
     Room& room = *found->second;
-    require(!room.game(), "The game in this room has already started.");
+    require(!room.game(), roomStarted);
     if (room.terms().seatCount != seatCount)
-        throw Refused("This room is for " + std::to_string(room.terms().seatCount) + " players.");
+        throw Refused(roomSeats, std::to_string(room.terms().seatCount));
     return room;
 }
 
@@ -102,9 +100,7 @@ Room* Lobby::roomFor(const protocol::JoinRoom& request, int board, const std::st
     Room& room = privateRoom(*request.privateRoomCode, request.roomSize, client);
     // No answer tells a device the room's board: it plays on the one that it chose.
     if (room.terms().board != board)
-        throw Refused("This room plays on the " +
-                      std::string(ResourceManager::BOARD_KEYS[room.terms().board]) +
-                      " board. Choose that board and join again.");
+        throw Refused(roomBoard, std::string(ResourceManager::BOARD_KEYS[room.terms().board]));
     return &room;
 }
 

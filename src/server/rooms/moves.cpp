@@ -77,7 +77,7 @@ Time tellDeal(const GameState& state, Outbox& outbox, Square square, Details... 
 
 void makeMove(GameState& state, Outbox& outbox, const RollDice& request)
 {
-    require(!state.hasRolled, "You have already rolled in this turn.");
+    require(!state.hasRolled, alreadyRolled);
     const Seat seat = state.holder;
     const int die = request.diceValue;
     const Square square = rules::advance(state.standings[seat].position, die);
@@ -110,8 +110,7 @@ void makeMove(GameState& state, Outbox& outbox, const BuyCity& request)
 void makeMove(GameState& state, Outbox& outbox, const MortgageCity& request)
 {
     const Square square = request.cityIndex;
-    require(rules::canMortgage(state.board, state.holder, square),
-            "You cannot mortgage that city.");
+    require(rules::canMortgage(state.board, state.holder, square), cannotMortgage);
 
     rules::mortgage(state.board, state.ledger, square);
     tellDeal<MortgagedCity>(state, outbox, square);
@@ -121,7 +120,7 @@ void makeMove(GameState& state, Outbox& outbox, const RedeemCity& request)
 {
     const Square square = request.cityIndex;
     const int cost = rules::redeemCost(state.board[square]);
-    require(rules::canRedeem(state.board, state.holder, square), "You cannot redeem that city.");
+    require(rules::canRedeem(state.board, state.holder, square), cannotRedeem);
     requireMoney(state, state.holder, cost);
 
     rules::redeem(state.board, state.ledger, square, cost);
@@ -132,9 +131,8 @@ void makeMove(GameState& state, Outbox& outbox, const BuildHouseHotel& request)
 {
     const Square square = request.cityIndex;
     const int level = request.houseToBuild;
-    require(rules::canBuildOn(state.board, state.ledger, state.holder, square),
-            "You cannot build on that city.");
-    require(level > state.board[square].property_count, "That has been built already.");
+    require(rules::canBuildOn(state.board, state.ledger, state.holder, square), cannotBuild);
+    require(level > state.board[square].property_count, alreadyBuilt);
     const int cost = rules::buildCost(state.board[square], level);
     requireMoney(state, state.holder, cost);
 
@@ -146,9 +144,8 @@ void makeMove(GameState& state, Outbox& outbox, const SellHouseHotel& request)
 {
     const Square square = request.cityIndex;
     const int levels = request.houseToSell;
-    require(rules::canSellFrom(state.board, state.ledger, state.holder, square),
-            "You cannot sell buildings from that city.");
-    require(levels <= state.board[square].property_count, "That city has fewer buildings.");
+    require(rules::canSellFrom(state.board, state.ledger, state.holder, square), cannotSell);
+    require(levels <= state.board[square].property_count, fewerBuildings);
 
     const int refund = rules::saleRefund(state.board[square], levels);
     rules::sell(state.board, state.ledger, square, levels, refund);
@@ -157,14 +154,13 @@ void makeMove(GameState& state, Outbox& outbox, const SellHouseHotel& request)
 
 void requireLandedOnUnsold(const GameState& state, Square square)
 {
-    require(state.hasRolled && state.standings[state.holder].position == square,
-            "You have not landed on that city.");
-    require(isProperty(square) && state.board[square].isForSale(), "That square is not for sale.");
+    require(state.hasRolled && state.standings[state.holder].position == square, notLandedThere);
+    require(isProperty(square) && state.board[square].isForSale(), notForSale);
 }
 
 void requireMoney(const GameState& state, Seat seat, int amount)
 {
-    require(amount <= state.money(seat), "You do not have enough money for that.");
+    require(amount <= state.money(seat), notEnoughMoney);
 }
 
 } // namespace vendaro::server

@@ -120,10 +120,10 @@ void Room::leave(Seat seat)
 void Room::relay(Seat sender, const protocol::SendMessage& request)
 {
     const Seat receiver = Seat::fromIndex(request.receiverIndex);
-    require(roster_.has(receiver) && receiver != sender, "There is nobody to send that to.");
-    require(!request.message.empty(), "The message is empty.");
+    require(roster_.has(receiver) && receiver != sender, nobodyToSendTo);
+    require(!request.message.empty(), emptyMessage);
     Link* const link = roster_[receiver].link;
-    require(link != nullptr, "That player is not connected.");
+    require(link != nullptr, playerNotConnected);
     link->send(packetOf(protocol::NewMessage{request.message, sender.index(), true}));
 }
 

@@ -16,9 +16,8 @@ void Trade::offer(const protocol::SendTradeOffer& request, Time answerBy)
 {
     const Seat buyer = state_.holder;
     const Square square = request.cityIndex;
-    require(!isPending(), "Your last offer has not been answered yet.");
-    require(rules::canBidFor(state_.board, buyer, square),
-            "You cannot make an offer for that city.");
+    require(!isPending(), lastOfferUnanswered);
+    require(rules::canBidFor(state_.board, buyer, square), cannotOffer);
     requireMoney(state_, buyer, request.offerAmount);
 
     offer_ = {buyer, *state_.board[square].owner, square, request.offerAmount};
@@ -34,9 +33,9 @@ void Trade::decide(Seat seat, const protocol::SendTradeDecision& request)
     require(awaits(seat) && request.cityIndex == offer_->square &&
                 request.offerAmount == offer_->amount &&
                 request.buyerIndex == offer_->buyer.index(),
-            "That offer is not open.");
+            offerNotOpen);
     if (request.decision) {
-        require(offer_->amount <= state_.money(offer_->buyer), "The buyer can no longer pay.");
+        require(offer_->amount <= state_.money(offer_->buyer), buyerCannotPay);
         rules::trade(state_.board, state_.ledger, offer_->buyer, offer_->square, offer_->amount);
     }
     conclude(Audience::allBut(seat), request.decision);

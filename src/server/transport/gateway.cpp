@@ -72,7 +72,7 @@ void Gateway::serve(const HttpRequest& request, RateLimit& rate, Responder respo
     else if (connection && request.method == "POST")
         respond(connection->post(request.body));
     else if (!rate.admits(server_.scheduler().now()))
-        respond(encodeHttpError(429, tooManyRequests));
+        respond(encodeHttpError(429, Refusal::of(tooManyRequests)));
     else if (target.path != engine_io::path)
         respond(serveApi(server_, request, client));
     else if (target.isEngineIo("polling") && target.sid.empty() && request.method == "GET")
