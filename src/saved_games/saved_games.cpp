@@ -137,7 +137,7 @@ SavedGames::Moment SavedGames::takeMoment() const
     const ModeKeys& otherKeys = record().isVirtualPlayer ? localKeys : computerKeys;
     const bool isOtherSaved = settings().isSet(otherKeys.isSaved);
     // A new game's first save clears out what is left of games that are no longer offered.
-    const bool isOnlyGame = !hasSaved_ && !instance<uiManager>().isResumed() &&
+    const bool isOnlyGame = !isFileCleared_ && !instance<uiManager>().isResumed() &&
                             !settings().isSet(ISGAMESAVED) && !isOtherSaved;
     const GameConroller& turns = instance<GameConroller>();
     Moment moment{
@@ -175,8 +175,8 @@ void SavedGames::saveAtTurnEnd()
 {
     if (isLeaving_ || !isOffline() || instance<uiManager>().isGameOver())
         return;
-    hasSaved_ = true; // from now on the end of this game must withdraw it
     Moment moment = takeMoment();
+    hasSaved_ = true; // from now on the end of this game must withdraw it
     SaveRequest request = moment.request;
     writer().post(std::move(request),
                   [this, moment = std::move(moment)](const WriteReport& report) {
@@ -218,6 +218,7 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
     settings().setInt(keys.landingSettled, moment.turn.isLandingSettled);
     settings().setString(keys.rowsDigest, QString::fromStdString(moment.digest));
     settings().setInt(keys.isSaved, 1);
+    isFileCleared_ = isFileCleared_ || moment.request.otherRows == OtherRows::Drop;
     if (report.isOtherLost) {
         settings().setInt(otherKeys.isSaved, 0);
         isOtherLossUntold_ = true;

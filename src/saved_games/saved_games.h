@@ -75,6 +75,7 @@ private:
     bool hasSaved_ = false;
     bool isLeaving_ = false;
     bool isOtherLossUntold_ = false;
+    bool isFileCleared_ = false; ///< the rows of games that are not offered have been dropped
     std::unique_ptr<SaveWriter> writer_;
     Slot<SavedGames> slot_{engine(), *this};
 };

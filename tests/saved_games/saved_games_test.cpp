@@ -6,6 +6,7 @@
 #include "saved_games/save_file.h"
 #include "saved_games/saved_games.h"
 #include "saved_games/store/data_service.h"
+#include "saved_games/store/store_error.h"
 #include "support/sample_game.h"
 #include "support/test_game.h"
 
@@ -69,6 +70,14 @@ struct SavedGame : testing::Test {
     {
         device.instance<SavedGames>().finishWrites();
         device.step();
+    }
+
+    /// Ends the turn on screen and lets its save reach the file.
+    void endTurn()
+    {
+        ASSERT_TRUE(device.runUntil([&] { return !game.screen().messagePanel.shown(); }));
+        game.skipTurn();
+        finishWrites();
     }
 
     TestDevice device;
@@ -363,6 +372,27 @@ TEST_F(SavedGame, ThatFailsAsksToLeaveSayingWhetherTheGameIsLost)
         EXPECT_TRUE(game.screen().ExitPanel.yesButton.press());
         device.step();
         rival.run("rollback");
+    }
+}
+
+TEST_F(SavedGame, ClearsTheRowsOfGamesNoLongerOfferedAtItsFirstSavedTurnsEnd)
+{
+    for (const bool isFirstSaveFailed : {false, true}) {
+        SCOPED_TRACE(isFirstSaveFailed ? "after a save that failed" : "at its first turn's end");
+        device.settings.setInt(ISLOCALGAMESAVED, 0);
+        QFile::remove(file.path());
+        plant(Mode::Computer, sampleGame());
+        device.settings.setInt(ISCOMPUTERGAMESAVED, 0); // as a new game of that mode leaves it
+        TestGame(device, Mode::Local, 2);
+        if (isFirstSaveFailed) {
+            Database rival(file.path().toStdString());
+            rival.run("begin immediate");
+            endTurn();
+            rival.run("rollback");
+        }
+        endTurn();
+        EXPECT_THROW(file.read(gamemode::VS_COMPUTER_MODE), StoreError);
+        EXPECT_NO_THROW(file.read(gamemode::LOCAL_MODE));
     }
 }
 
