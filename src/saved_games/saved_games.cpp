@@ -210,7 +210,7 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
     const SaveOutcome outcome = storeSettings(moment, report, wait);
     if (report.outcome == WriteReport::Outcome::Written) {
         isFileCleared_ = isFileCleared_ || moment.request.otherRows == OtherRows::Drop;
-        keptTurnEnd_ = moment.turnEnd != 0 ? moment.turnEnd : keptTurnEnd_;
+        keptTurnEnd_ = moment.turnEnd; // any other save stands in the place of a turn's end
     }
     isFailing_ = isFailure(outcome);
     if (!isFailing_)

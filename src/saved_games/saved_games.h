@@ -102,7 +102,7 @@ private:
     bool isFailing_ = false;
     bool isFailureTold_ = false; ///< the player knows that the saves at turn ends fail
     int turnEnds_ = 0;           ///< the saves asked for at turn ends
-    int keptTurnEnd_ = 0;        ///< the last of them that the file holds, 0 for none
+    int keptTurnEnd_ = 0; ///< the one of them that the file holds, 0 if its last save was another
     SaveOutcome failedTurnEnd_ = SaveOutcome::Failed; ///< what the last failed one came to
     std::unique_ptr<SaveWriter> writer_;
     Slot<SavedGames> slot_{engine(), *this};
