@@ -430,21 +430,21 @@ TEST_F(SavedGame, ThatFailsAtATurnsEndIsLeftAtOnceAsTheQuestionSaysAndWhatIsLost
         std::function<void()> start; ///< the game, until its saves begin to fail
         const char* notice;
         const char* question;
-        bool isOfferedAgain;
+        std::optional<Seat> resumedOnTurn; ///< none when it is offered no more
     } cases[] = {
         {"locked from the start",
          [&] {
              TestGame(device, Mode::Local, 2);
              lock();
          },
-         "save_failed_alone_lbl", "exit_unsaved_msg", false},
+         "save_failed_alone_lbl", "exit_unsaved_msg", std::nullopt},
         {"locked after a turn was saved",
          [&] {
              TestGame(device, Mode::Local, 2);
              endTurn();
              lock();
          },
-         "save_failed_lbl", "exit_unsaved_earlier_msg", true},
+         "save_failed_lbl", "exit_unsaved_earlier_msg", seat2},
         {"made a folder after a turn was saved",
          [&] {
              TestGame(device, Mode::Local, 2);
@@ -452,7 +452,7 @@ TEST_F(SavedGame, ThatFailsAtATurnsEndIsLeftAtOnceAsTheQuestionSaysAndWhatIsLost
              ASSERT_TRUE(device.settings.isSet(ISLOCALGAMESAVED));
              makeFileAFolder();
          },
-         "save_failed_alone_lbl", "exit_unsaved_msg", false},
+         "save_failed_alone_lbl", "exit_unsaved_msg", std::nullopt},
         {"locked once resumed",
          [&] {
              TestGame(device, Mode::Local, 2);
@@ -460,7 +460,7 @@ TEST_F(SavedGame, ThatFailsAtATurnsEndIsLeftAtOnceAsTheQuestionSaysAndWhatIsLost
              game.resume(Mode::Local);
              lock();
          },
-         "save_failed_lbl", "exit_unsaved_earlier_msg", true},
+         "save_failed_lbl", "exit_unsaved_earlier_msg", seat1},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.what);
@@ -477,8 +477,12 @@ TEST_F(SavedGame, ThatFailsAtATurnsEndIsLeftAtOnceAsTheQuestionSaysAndWhatIsLost
         EXPECT_TRUE(game.screen().ExitPanel.yesButton.press());
         device.step();
         EXPECT_FALSE(device.engine.isActiveScene(SceneId::GameScene));
-        EXPECT_EQ(device.settings.isSet(ISLOCALGAMESAVED), tried.isOfferedAgain);
         rival.reset();
+        ASSERT_EQ(device.settings.isSet(ISLOCALGAMESAVED), tried.resumedOnTurn.has_value());
+        if (tried.resumedOnTurn) {
+            game.resume(Mode::Local);
+            EXPECT_EQ(game.onTurn(), *tried.resumedOnTurn);
+        }
     }
 }
 
