@@ -7,19 +7,6 @@
 #include "home/advertising.h"
 
 namespace vendaro {
-namespace {
-
-/// Speaks of an earlier save only when one was read back whole.
-const char* failureMessage(SaveOutcome outcome)
-{
-    switch (outcome) {
-    case SaveOutcome::FailedEarlierKept: return "save_failed_lbl";
-    case SaveOutcome::FailedOnDamagedFile: return "save_failed_damaged_lbl";
-    default: return "save_failed_alone_lbl";
-    }
-}
-
-} // namespace
 
 ExitConfirmation::ExitConfirmation(Engine& engine) : GameControllerBase(engine)
 {
@@ -49,14 +36,25 @@ void ExitConfirmation::onExitBtnclicked()
     screen().SmokeParticle.hide();
 
     const char* question = "exit_msg";
+    isLeaveWarned_ = isOffline() && instance<SavedGames>().isFailing();
+    isCalledLost_ = false;
     if (isOnline())
         question = "initialScene_exit_msg";
-    else if (hasSaveFailed_)
-        // Unsaved, the game is lost only when no save of an ended turn of it is kept.
-        question =
-            instance<SavedGames>().isOfferedAgain() ? "exit_unsaved_kept_msg" : "exit_unsaved_msg";
+    else if (isLeaveWarned_)
+        question = unsavedQuestion();
     screen().ExitPanel.message.setText(text(question));
     screen().ExitPanel.show();
+}
+
+const char* ExitConfirmation::unsavedQuestion()
+{
+    // Left unsaved, the game goes on from its last save that the file still holds, if any.
+    const SavedGames& saves = instance<SavedGames>();
+    if (!saves.isOfferedAgain()) {
+        isCalledLost_ = true;
+        return "exit_unsaved_msg";
+    }
+    return saves.isLastTurnKept() ? "exit_unsaved_kept_msg" : "exit_unsaved_earlier_msg";
 }
 
 void ExitConfirmation::dismiss()
@@ -106,7 +104,8 @@ SaveOutcome ExitConfirmation::saveForLater()
 
 void ExitConfirmation::leaveOfflineGame()
 {
-    // The first failure keeps the player in the game. After it, Yes leaves whether saved or not.
+    // A failure that the question did not warn of keeps the player in the game, to be told. After
+    // a warning, Yes leaves whether saved or not.
     const SaveOutcome outcome = saveForLater();
     if (outcome == SaveOutcome::SavedOtherLost) {
         // The player is told before leaving that the other Resume offer has gone.
@@ -115,11 +114,14 @@ void ExitConfirmation::leaveOfflineGame()
         instance<Messages>().displayErrorMsgtoUSer(text("saved_other_lost_lbl"), true);
         return;
     }
-    if (outcome != SaveOutcome::Saved && !std::exchange(hasSaveFailed_, true)) {
+    if (isFailure(outcome) && !isLeaveWarned_) {
         onExit_NoBtnClicked();
-        instance<Messages>().displayErrorMsgtoUSer(text(failureMessage(outcome)), false);
+        instance<Messages>().displayErrorMsgtoUSer(text(failureText(outcome)), false);
         return;
     }
+    // What the player was told is lost is not offered again, nor is what no longer reads back.
+    if (isFailure(outcome) && (isCalledLost_ || !instance<SavedGames>().isOfferedAgain()))
+        instance<SavedGames>().giveUp();
     instance<SavedGames>().stopSavingTurns();
     screen().ExitPanel.waiting.show();
     instance<uiManager>().goToHomeScene();

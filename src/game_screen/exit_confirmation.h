@@ -22,8 +22,10 @@ private:
     void onExit_YesBtnClicked();
     void onExit_NoBtnClicked();
     void leaveOfflineGame();
+    const char* unsavedQuestion();
 
-    bool hasSaveFailed_ = false;
+    bool isLeaveWarned_ = false; ///< the question said what is kept should the save fail again
+    bool isCalledLost_ = false;  ///< the question said that the game would be lost
     Slot<ExitConfirmation> slot_{engine(), *this};
 };
 

@@ -5,6 +5,8 @@
 #include "board/square_painter.h"
 #include "board/token_walk.h"
 #include "common/board_tables.h"
+#include "game_screen/game_view.h"
+#include "game_screen/messages.h"
 #include "game_screen/seat_setup.h"
 #include "game_screen/ui_manager.h"
 #include "home/player_text.h"
@@ -105,6 +107,15 @@ TurnState turnStateOf(const Settings& settings, const ModeKeys& keys, const std:
 
 } // namespace
 
+const char* failureText(SaveOutcome outcome)
+{
+    switch (outcome) {
+    case SaveOutcome::FailedEarlierKept: return "save_failed_lbl";
+    case SaveOutcome::FailedOnDamagedFile: return "save_failed_damaged_lbl";
+    default: return "save_failed_alone_lbl";
+    }
+}
+
 /// A save as it was asked for, with what the settings are to hold once the file has it.
 struct SavedGames::Moment {
     SaveRequest request;
@@ -114,6 +125,7 @@ struct SavedGames::Moment {
     int turnNumber = 0;
     int diceClickCount = 0;
     TurnState turn;
+    int turnEnd = 0; ///< which save of a turn's end this is, 0 for a save on leaving
 };
 
 SavedGames::SavedGames(Engine& engine) : GameControllerBase(engine) {}
@@ -131,6 +143,12 @@ void SavedGames::update()
 {
     if (writer_)
         writer_->deliver();
+    // Told once, and not over the exit question, whose words already say what is kept.
+    if (isFailing_ && !isFailureTold_ && !isLeaving_ && !instance<uiManager>().isGameOver() &&
+        !screen().ExitPanel.shown()) {
+        isFailureTold_ = true;
+        instance<Messages>().displayErrorMsgtoUSer(text(failureText(failedTurnEnd_)), false);
+    }
 }
 
 void SavedGames::finishWrites()
@@ -151,7 +169,7 @@ SavedGames::Moment SavedGames::takeMoment() const
     const ModeKeys& otherKeys = record().isVirtualPlayer ? localKeys : computerKeys;
     const bool isOtherSaved = settings().isSet(otherKeys.isSaved);
     // A new game's first save clears out what is left of games that are no longer offered.
-    const bool isOnlyGame = !hasSaved_ && !instance<uiManager>().isResumed() &&
+    const bool isOnlyGame = !isFileCleared_ && !instance<uiManager>().isResumed() &&
                             !settings().isSet(ISGAMESAVED) && !isOtherSaved;
     const GameConroller& turns = instance<GameConroller>();
     Moment moment{
@@ -189,8 +207,9 @@ void SavedGames::saveAtTurnEnd()
 {
     if (isLeaving_ || !isOffline() || instance<uiManager>().isGameOver())
         return;
-    hasSaved_ = true; // from now on the end of this game must withdraw it
     Moment moment = takeMoment();
+    moment.turnEnd = ++turnEnds_;
+    hasSaved_ = true; // from now on the end of this game must withdraw it
     SaveRequest request = moment.request;
     writer().post(std::move(request),
                   [this, moment = std::move(moment)](const WriteReport& report) {
@@ -201,6 +220,23 @@ void SavedGames::saveAtTurnEnd()
 }
 
 SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report, Wait wait)
+{
+    const SaveOutcome outcome = storeSettings(moment, report, wait);
+    if (report.outcome == WriteReport::Outcome::Written) {
+        isFileCleared_ = isFileCleared_ || moment.request.otherRows == OtherRows::Drop;
+        keptTurnEnd_ = moment.turnEnd; // any other save stands in the place of a turn's end
+    }
+    isFailing_ = isFailure(outcome);
+    if (!isFailing_)
+        isFailureTold_ = false; // a later failure is news again
+    else if (wait == Wait::ForSettings)
+        isFailureTold_ = true; // a leave tells of its own failure
+    else
+        failedTurnEnd_ = outcome;
+    return outcome;
+}
+
+SaveOutcome SavedGames::storeSettings(const Moment& moment, const WriteReport& report, Wait wait)
 {
     // At a turn's end the settings go to the disk behind the rows, without holding up a frame; a
     // leave, which must know whether it saved, waits for them.
@@ -255,6 +291,15 @@ bool SavedGames::isOfferedAgain() const
 {
     // A new game withdraws the earlier one of its mode: what the settings offer is this game.
     return isKept(record().isVirtualPlayer ? gamemode::VS_COMPUTER_MODE : gamemode::LOCAL_MODE);
+}
+
+void SavedGames::giveUp()
+{
+    settings().setInt(
+        keysOf(record().isVirtualPlayer ? gamemode::VS_COMPUTER_MODE : gamemode::LOCAL_MODE)
+            .isSaved,
+        0);
+    settings().flush();
 }
 
 bool SavedGames::isKept(gamemode mode) const

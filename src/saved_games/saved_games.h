@@ -20,6 +20,16 @@ enum class SaveOutcome {
     FailedOnDamagedFile ///< the saved games could no longer be read, and are offered no more
 };
 
+/// Whether nothing of the game was stored.
+inline bool isFailure(SaveOutcome outcome)
+{
+    return outcome != SaveOutcome::Saved && outcome != SaveOutcome::SavedOtherLost;
+}
+
+/// The text that tells of a failed save: it speaks of an earlier save only when one was read back
+/// whole.
+const char* failureText(SaveOutcome outcome);
+
 /// Saves the offline game on the screen when a turn ends and when the player leaves it, and brings
 /// it back.
 class SavedGames : public GameControllerBase {
@@ -33,7 +43,8 @@ public:
     [[nodiscard]] SaveOutcome saveGameData();
 
     /// Stores the game as the next turn begins, without waiting for the file: the game is offered
-    /// as it stands now once the file holds it. Does nothing in a game that is over or left.
+    /// as it stands now once the file holds it. Does nothing in a game that is over or left. The
+    /// player is told when these saves begin to fail, once until one succeeds again.
     void saveAtTurnEnd();
 
     /// Makes no more saves at turn ends: the game is being left.
@@ -49,9 +60,20 @@ public:
     /// Whether this game has been saved since it was started or resumed.
     bool hasSaved() const { return hasSaved_; }
 
+    /// Whether the last save of this game whose outcome is known failed.
+    bool isFailing() const { return isFailing_; }
+
+    /// Whether the file holds this game as the last turn that has ended left it, so that a resume
+    /// would go on from there. False before the first turn's end.
+    bool isLastTurnKept() const { return turnEnds_ > 0 && keptTurnEnd_ == turnEnds_; }
+
     /// Whether this game would be offered again, as its last save left it, were it left now
     /// unsaved: the settings offer a game of its mode, and it reads back whole.
     bool isOfferedAgain() const;
+
+    /// The game is left unsaved and the player has been told that it is lost: its mode's saved
+    /// game is offered no more.
+    void giveUp();
 
     /// Puts the saved game of the stored mode on the screen. When it is missing or damaged the
     /// result is false, neither the screen nor the file has changed, and it is offered no more.
@@ -64,6 +86,7 @@ private:
     Moment takeMoment() const;
     enum class Wait { ForSettings, Never };
     SaveOutcome conclude(const Moment& moment, const WriteReport& report, Wait wait);
+    SaveOutcome storeSettings(const Moment& moment, const WriteReport& report, Wait wait);
     bool isEarlierGameKept() const;
     bool isKept(gamemode mode) const;
     SaveWriter& writer();
@@ -75,6 +98,12 @@ private:
     bool hasSaved_ = false;
     bool isLeaving_ = false;
     bool isOtherLossUntold_ = false;
+    bool isFileCleared_ = false; ///< the rows of games that are not offered have been dropped
+    bool isFailing_ = false;
+    bool isFailureTold_ = false; ///< the player knows that the saves at turn ends fail
+    int turnEnds_ = 0;           ///< the saves asked for at turn ends
+    int keptTurnEnd_ = 0; ///< the one of them that the file holds, 0 if its last save was another
+    SaveOutcome failedTurnEnd_ = SaveOutcome::Failed; ///< what the last failed one came to
     std::unique_ptr<SaveWriter> writer_;
     Slot<SavedGames> slot_{engine(), *this};
 };

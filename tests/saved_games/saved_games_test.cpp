@@ -73,6 +73,33 @@ struct SavedGame : testing::Test {
         device.step();
     }
 
+    /// Ends the turn on screen and lets its save reach the file.
+    void endTurn()
+    {
+        ASSERT_TRUE(device.runUntil([&] { return !game.screen().messagePanel.shown(); }));
+        game.skipTurn();
+        finishWrites();
+    }
+
+    /// The error message on the game screen, empty when none is shown.
+    std::string errorShown() const
+    {
+        const MessageView& panel = game.screen().messagePanel;
+        return panel.shown() ? panel.body.text().toStdString() : std::string();
+    }
+
+    static std::string textOf(const char* key)
+    {
+        return LanguageManager().getLanguageCode(0, key).toStdString();
+    }
+
+    /// Puts a folder where the file would be, so that it can be neither read nor written.
+    void makeFileAFolder() const
+    {
+        QFile::remove(file.path());
+        ASSERT_TRUE(QDir().mkpath(file.path()));
+    }
+
     TestDevice device;
     TestGame game{device};
     SaveFile file{device.device, device.config};
@@ -348,7 +375,8 @@ TEST_F(SavedGame, ThatFailsAsksToLeaveSayingWhetherTheGameIsLost)
              finishWrites();
          },
          "exit_unsaved_kept_msg"},
-        {"resumed", [&] { game.resume(Mode::Local); }, "exit_unsaved_kept_msg"},
+        // It goes on from where it was when it was left before, which may be within a turn.
+        {"resumed", [&] { game.resume(Mode::Local); }, "exit_unsaved_earlier_msg"},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.what);
@@ -365,6 +393,118 @@ TEST_F(SavedGame, ThatFailsAsksToLeaveSayingWhetherTheGameIsLost)
         EXPECT_TRUE(game.screen().ExitPanel.yesButton.press());
         device.step();
         rival.run("rollback");
+    }
+}
+
+TEST_F(SavedGame, ThatFailsAtATurnsEndIsToldOnceUntilOneSucceeds)
+{
+    TestGame(device, Mode::Local, 2);
+    endTurn();
+    ASSERT_EQ(errorShown(), "");
+
+    // Another program keeps the file from being written, but not from being read.
+    Database rival(file.path().toStdString());
+    rival.run("begin immediate");
+    endTurn();
+    EXPECT_EQ(errorShown(), textOf("save_failed_lbl"));
+    endTurn();
+    EXPECT_EQ(errorShown(), "");
+
+    rival.run("rollback");
+    endTurn();
+    EXPECT_EQ(errorShown(), "");
+    rival.run("begin immediate");
+    endTurn();
+    EXPECT_EQ(errorShown(), textOf("save_failed_lbl"));
+    rival.run("rollback");
+}
+
+TEST_F(SavedGame, ThatFailsAtATurnsEndIsLeftAtOnceAsTheQuestionSaysAndWhatIsLostIsOfferedNoMore)
+{
+    std::optional<Database> rival;
+    const auto lock = [&] {
+        rival.emplace(file.path().toStdString());
+        rival->run("begin immediate");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> start; ///< the game, until its saves begin to fail
+        const char* notice;
+        const char* question;
+        std::optional<Seat> resumedOnTurn; ///< none when it is offered no more
+    } cases[] = {
+        {"locked from the start",
+         [&] {
+             TestGame(device, Mode::Local, 2);
+             lock();
+         },
+         "save_failed_alone_lbl", "exit_unsaved_msg", std::nullopt},
+        {"locked after a turn was saved",
+         [&] {
+             TestGame(device, Mode::Local, 2);
+             endTurn();
+             lock();
+         },
+         "save_failed_lbl", "exit_unsaved_earlier_msg", seat2},
+        {"made a folder after a turn was saved",
+         [&] {
+             TestGame(device, Mode::Local, 2);
+             endTurn();
+             ASSERT_TRUE(device.settings.isSet(ISLOCALGAMESAVED));
+             makeFileAFolder();
+         },
+         "save_failed_alone_lbl", "exit_unsaved_msg", std::nullopt},
+        {"locked once resumed",
+         [&] {
+             TestGame(device, Mode::Local, 2);
+             ASSERT_TRUE(leave());
+             game.resume(Mode::Local);
+             lock();
+         },
+         "save_failed_lbl", "exit_unsaved_earlier_msg", seat1},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        QDir(file.path()).removeRecursively();
+        QFile::remove(file.path());
+        tried.start();
+        endTurn();
+        EXPECT_EQ(errorShown(), textOf(tried.notice));
+        ASSERT_TRUE(device.runUntil([&] { return !game.screen().messagePanel.shown(); }));
+
+        device.engine.pressBackKey();
+        device.step();
+        EXPECT_EQ(game.screen().ExitPanel.message.text().toStdString(), textOf(tried.question));
+        EXPECT_TRUE(game.screen().ExitPanel.yesButton.press());
+        device.step();
+        EXPECT_FALSE(device.engine.isActiveScene(SceneId::GameScene));
+        rival.reset();
+        ASSERT_EQ(device.settings.isSet(ISLOCALGAMESAVED), tried.resumedOnTurn.has_value());
+        if (tried.resumedOnTurn) {
+            game.resume(Mode::Local);
+            EXPECT_EQ(game.onTurn(), *tried.resumedOnTurn);
+        }
+    }
+}
+
+TEST_F(SavedGame, ClearsTheRowsOfGamesNoLongerOfferedAtItsFirstSavedTurnsEnd)
+{
+    for (const bool isFirstSaveFailed : {false, true}) {
+        SCOPED_TRACE(isFirstSaveFailed ? "after a save that failed" : "at its first turn's end");
+        device.settings.setInt(ISLOCALGAMESAVED, 0);
+        QFile::remove(file.path());
+        plant(Mode::Computer, sampleGame());
+        device.settings.setInt(ISCOMPUTERGAMESAVED, 0); // as a new game of that mode leaves it
+        TestGame(device, Mode::Local, 2);
+        if (isFirstSaveFailed) {
+            Database rival(file.path().toStdString());
+            rival.run("begin immediate");
+            endTurn();
+            rival.run("rollback");
+        }
+        endTurn();
+        EXPECT_THROW(file.read(gamemode::VS_COMPUTER_MODE), StoreError);
+        EXPECT_NO_THROW(file.read(gamemode::LOCAL_MODE));
     }
 }
 

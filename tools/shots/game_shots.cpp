@@ -302,6 +302,24 @@ void leftAgainAfterAFailedSave(Studio& studio)
     rival.run("rollback");
 }
 
+/// A pass-and-play game whose save failed at the end of a turn, after one turn of it was saved and
+/// another program then kept the file from being written, and which is then asked to be left.
+void turnSaveFailed(Studio& studio)
+{
+    TestGame game(studio.device, Mode::Local, 2);
+    game.skipTurn();
+    studio.device.instance<SavedGames>().finishWrites();
+    Database rival(SaveFile(studio.device.device, studio.device.config).path().toStdString());
+    rival.run("begin immediate");
+    game.skipTurn();
+    studio.device.instance<SavedGames>().finishWrites();
+    studio.shoot("game-turn-save-failed", game.screen().messagePanel);
+    studio.device.run(4);
+    studio.click(game.screen().backButton);
+    studio.shoot("game-exit-unsaved-earlier", game.screen().ExitPanel);
+    rival.run("rollback");
+}
+
 } // namespace
 
 /// A pass-and-play game left after the file that held the saved game against the computer was
@@ -333,6 +351,7 @@ Scenarios gameScenarios()
             {"game-saved-over-lost-game", savedOverLostGame},
             {"game-save-failed", saveFailed},
             {"game-exit-unsaved-kept", leftAgainAfterAFailedSave},
+            {"game-turn-save-failed", turnSaveFailed},
             {"game-victory", victory},
             {"game-victory-of-three", victoryOfThree}};
 }
