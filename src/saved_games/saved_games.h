@@ -3,6 +3,7 @@
 #include "board/game_controller_base.h"
 
 #include <memory>
+#include <string>
 
 namespace vendaro {
 
@@ -35,6 +36,11 @@ public:
     /// Stores the game as the next turn begins, without waiting for the file: the game is offered
     /// as it stands now once the file holds it. Does nothing in a game that is over or left.
     void saveAtTurnEnd();
+
+    /// Stores the roll that the seat on turn has just made, without waiting for the disk, so that a
+    /// resume after a kill goes on with it from the rows that the turn began with. Does nothing
+    /// in a game that is over or left, or that has no such rows yet.
+    void keepRoll();
 
     /// Makes no more saves at turn ends: the game is being left.
     void stopSavingTurns() { isLeaving_ = true; }
@@ -75,6 +81,7 @@ private:
     bool hasSaved_ = false;
     bool isLeaving_ = false;
     bool isOtherLossUntold_ = false;
+    std::string turnRows_; ///< the digest of the rows that the turn on the screen began with
     std::unique_ptr<SaveWriter> writer_;
     Slot<SavedGames> slot_{engine(), *this};
 };

@@ -379,7 +379,7 @@ TEST_F(SavedGame, KilledAfterATurnGoesOnFromTheStartOfTheNext)
     const int presses = device.instance<GameConroller>().diceclickCount;
     finishWrites();
 
-    // Killed at the start of the turn, and again once its roll has been made.
+    // Killed at the start of the turn, and again once its roll has been made, which is kept.
     for (const bool isRolled : {false, true}) {
         SCOPED_TRACE(isRolled ? "after the roll" : "before the roll");
         if (isRolled) {
@@ -394,8 +394,74 @@ TEST_F(SavedGame, KilledAfterATurnGoesOnFromTheStartOfTheNext)
         EXPECT_EQ(resumed.money(seat2), GAME_ENTRY_SCORE - rent);
         EXPECT_EQ(resumed.squareOf(seat2), 7);
         EXPECT_EQ(resumed.onTurn(), seat1);
-        EXPECT_EQ(restarted.instance<GameConroller>().diceclickCount, presses);
-        EXPECT_TRUE(resumed.roll(2));
+        EXPECT_EQ(restarted.instance<GameConroller>().diceclickCount, presses + isRolled);
+        EXPECT_EQ(resumed.roll(2), !isRolled);
+    }
+}
+
+TEST_F(SavedGame, KilledAfterARollGoesOnWithThatRollAndSettlesItsLandingOnce)
+{
+    // Seat 1 rolls 6 from square 24, passes START and owes seat 2 the rent of square 4.
+    struct Moment {
+        const char* when;
+        double seconds; ///< after the press of the die
+        bool isRollToCome;
+        bool isKilledAgain; ///< once more, while the resumed token walks
+    };
+    const Moment moments[] = {
+        {"while the die spins", 0.3, true, false},
+        {"before the landing", 1.5, false, false},
+        {"after the rent", 3, false, false},
+        {"with Done shown", 6, false, false},
+        {"after the rent, and again in the resumed walk", 3, false, true},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        TestGame(device, Mode::Local, 2);
+        game.give(seat2, {4});
+        const int rent = game.board()[4].rent;
+        game.skipTurn();
+        game.place(seat1, 24);
+        game.skipTurn();
+        finishWrites(); // the file holds the start of seat 1's turn
+        ASSERT_EQ(game.onTurn(), seat1);
+        const int money1 = game.money(seat1);
+        const int money2 = game.money(seat2);
+        ASSERT_TRUE(game.roll(6));
+        device.run(moment.seconds);
+        const int presses = device.instance<GameConroller>().diceclickCount;
+
+        TestDevice* restarted = &killAndRestart(device.settings.values());
+        TestGame(*restarted).resume(Mode::Local);
+        if (moment.isKilledAgain) {
+            restarted->run(0.5);
+            const Settings::Values stored = restarted->settings.values();
+            restarted = &killAndRestart(stored);
+            TestGame(*restarted).resume(Mode::Local);
+        }
+        TestGame resumed(*restarted);
+        EXPECT_EQ(resumed.onTurn(), seat1);
+        EXPECT_EQ(resumed.money(seat1), money1);
+        Button& die = resumed.view().seats[seat1].die.diceBtn;
+        EXPECT_EQ(die.isUsable(), moment.isRollToCome);
+        if (moment.isRollToCome) {
+            ASSERT_TRUE(resumed.roll(6));
+        }
+        bool isRolledAgain = false;
+        ASSERT_TRUE(restarted->runUntil([&] {
+            isRolledAgain = isRolledAgain || die.isUsable();
+            return resumed.screen().doneButton.isUsable();
+        }));
+        EXPECT_FALSE(isRolledAgain);
+        EXPECT_EQ(resumed.squareOf(seat1), 4);
+        EXPECT_EQ(resumed.money(seat1), money1 + rules::startBonus - rent);
+        EXPECT_EQ(resumed.money(seat2), money2 + rent);
+        EXPECT_EQ(restarted->instance<GameConroller>().diceclickCount, presses);
+        ASSERT_TRUE(resumed.screen().doneButton.press());
+        EXPECT_EQ(resumed.onTurn(), seat2);
+        restarted->instance<SavedGames>().finishWrites();
+        ASSERT_TRUE(leave());        // the killed program's game, for the next one
+        device.random.draws.clear(); // a roll that it had yet to draw
     }
 }
 
