@@ -4,8 +4,10 @@
 #include "platform/language_manager.h"
 #include "rules/movement.h"
 #include "saved_games/save_file.h"
+#include "saved_games/save_writer.h"
 #include "saved_games/saved_games.h"
 #include "saved_games/store/data_service.h"
+#include "saved_games/store/store_error.h"
 #include "support/sample_game.h"
 #include "support/test_game.h"
 
@@ -49,6 +51,16 @@ struct SavedGame : testing::Test {
 
     /// Runs a statement on the file, as another program could.
     void change(const char* sql) const { Database(file.path().toStdString()).run(sql); }
+
+    /// Another program's transaction on the file, begun with `begin`. The game waits for it only
+    /// briefly from now on.
+    Database holdFile(const char* begin)
+    {
+        device.config.set("savedGameLockSeconds", 0.05);
+        Database rival(file.path().toStdString());
+        rival.run(begin);
+        return rival;
+    }
 
     void overwriteFile(const QByteArray& content) const
     {
@@ -277,8 +289,7 @@ TEST_F(SavedGame, ThatFailsIsReportedAndStoresNothingUntilASecondYesLeaves)
     TestGame(device, Mode::Local, 2);
     const QByteArray before = fileContent();
 
-    Database rival(file.path().toStdString());
-    rival.run("begin exclusive");
+    Database rival = holdFile("begin exclusive");
     EXPECT_FALSE(leave());
     EXPECT_TRUE(game.screen().messagePanel.shown());
     EXPECT_FALSE(game.screen().ExitPanel.shown());
@@ -320,8 +331,7 @@ TEST_F(SavedGame, ThatFailsSpeaksOfAnEarlierSaveOnlyWhenOneWasReadBackWhole)
         tried.during();
 
         // Another program keeps the file from being written, but not from being read.
-        Database rival(file.path().toStdString());
-        rival.run("begin immediate");
+        Database rival = holdFile("begin immediate");
         EXPECT_FALSE(leave());
         EXPECT_EQ(game.screen().messagePanel.body.text().toStdString(),
                   LanguageManager().getLanguageCode(0, tried.message).toStdString());
@@ -352,8 +362,7 @@ TEST_F(SavedGame, ThatFailsAsksToLeaveSayingWhetherTheGameIsLost)
         SCOPED_TRACE(tried.what);
         plant(Mode::Local, sampleGame()); // an earlier game of the mode, which a new one replaces
         tried.start();
-        Database rival(file.path().toStdString());
-        rival.run("begin immediate");
+        Database rival = holdFile("begin immediate");
         EXPECT_FALSE(leave());
         device.run(4);
         device.engine.pressBackKey();
@@ -497,6 +506,33 @@ TEST_F(SavedGame, KilledBeforeTheSettingsOfATurnsSaveWereStoredStillRollsOnce)
     EXPECT_EQ(resumed.onTurn(), seat2);
     EXPECT_TRUE(resumed.view().seats[seat2].die.diceBtn.isUsable());
     EXPECT_FALSE(resumed.screen().doneButton.shown());
+}
+
+TEST_F(SavedGame, IsReadOnTheMainLoopWhileATurnsSaveIsWrittenAndNeitherFails)
+{
+    // So the exit question and the end of a game ask of the file while the save thread writes.
+    const GameRecord game = sampleGame();
+    static_cast<void>(file.write(gamemode::LOCAL_MODE, game, OtherRows::Keep));
+    SaveWriter writer(SaveFile(device.device, device.config));
+    int failedWrites = 0;
+    int failedReads = 0;
+    for (int save = 0; save < 40; ++save) {
+        bool isDone = false;
+        writer.post({.mode = gamemode::LOCAL_MODE, .game = game}, [&](const WriteReport& report) {
+            failedWrites += report.outcome != WriteReport::Outcome::Written;
+            isDone = true;
+        });
+        while (!isDone) {
+            try {
+                static_cast<void>(file.read(gamemode::LOCAL_MODE));
+            } catch (const StoreError&) {
+                ++failedReads;
+            }
+            writer.deliver();
+        }
+    }
+    EXPECT_EQ(failedWrites, 0);
+    EXPECT_EQ(failedReads, 0);
 }
 
 TEST_F(SavedGame, SavedAtATurnsEndIsNotOfferedOnceTheGameIsOver)
