@@ -75,6 +75,7 @@ void GameConroller::PassTurn()
     instance<ActionBar>().setActionPanelDisable();
     diceSideThrown = 0;
     isLandingSettled = false;
+    isWalkToCome = false;
     currentTurnIndex = checkForPlayerStatus(currentTurnIndex);
     // Before the next seat rolls, so that a program ended from now on loses no more than its turn.
     instance<SavedGames>().saveAtTurnEnd();
@@ -121,7 +122,8 @@ void GameConroller::SetDiceActiveEnable(Seat seat)
 
 void GameConroller::resumeAfterRoll(Seat seat)
 {
-    // The roll of this turn was made before the game was left: its die shows what it threw.
+    // The roll of this turn was made before the game was left or the program ended: its die shows
+    // what it threw. A roll kept at the moment it was made still has its walk to come.
     constexpr double doneStepDelay = 1;
 
     announceTurn();
@@ -131,7 +133,9 @@ void GameConroller::resumeAfterRoll(Seat seat)
     for (SeatView& view : boardView().seats.all())
         view.turnArrow.hide();
 
-    if (isLandingSettled)
+    if (std::exchange(isWalkToCome, false))
+        parts_->walk.MovePlayer(seat);
+    else if (isLandingSettled)
         instance<DoneStep>().renderDoneLayout(doneStepDelay);
     else
         parts_->walk.handOverLanding(seat);

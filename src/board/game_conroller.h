@@ -37,6 +37,7 @@ public:
     Seat currentTurnIndex;
     int diceSideThrown = 0;        ///< 1 to 6 from the roll on, 0 between turns
     bool isLandingSettled = false; ///< the Done step has been asked for in this turn
+    bool isWalkToCome = false;     ///< a resumed roll whose token still stands where it was made
     int diceclickCount = 0;
     bool isCurrentturnPlayer = true; ///< this device resolves the landing of the seat on turn
 

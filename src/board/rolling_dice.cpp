@@ -7,6 +7,7 @@
 #include "game_screen/ui_manager.h"
 #include "online/online_game_playe_script.h"
 #include "rules/movement.h"
+#include "saved_games/saved_games.h"
 
 namespace vendaro {
 namespace {
@@ -90,6 +91,7 @@ Routine RollingDice::renderDiceAnimation(Seat seat, std::optional<int> givenValu
     die.diceBtn.setSprite(faceOf(value));
     turns.diceSideThrown = value;
     turns.currentTurnIndex = seat;
+    instance<SavedGames>().keepRoll(); // before its rent or tax can be paid
     if (!givenValue && isOnline())
         OnlineGamePlayeScript(engine()).rollDice(value);
     instance<TokenWalk>().MovePlayer(seat);

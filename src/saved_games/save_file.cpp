@@ -8,6 +8,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vendaro {
 namespace {
 
@@ -29,7 +32,9 @@ void copyPackagedFile(const QString& path)
 SaveFile::SaveFile(const Device& device, const Config& config)
     : path_(device.dataFolder() + '/' + DatabaseName),
       cipher_(config.text("savedGamePassword").toStdString(),
-              QByteArray::fromHex(config.text("savedGameIv").toLatin1()).toStdString())
+              QByteArray::fromHex(config.text("savedGameIv").toLatin1()).toStdString()),
+      lockWait_(std::chrono::milliseconds(
+          std::lround(std::max(0.0, config.number("savedGameLockSeconds")) * 1000)))
 {
 }
 
@@ -67,6 +72,10 @@ void SaveFile::moveAside() const
 
 GameRecord SaveFile::read(gamemode mode, std::string* digest) const
 {
+    // A copy of the packaged file made here could take the place of the one that a write on
+    // another thread has just made and filled.
+    if (!QFile::exists(path_))
+        throw StoreError("there is no file of saved games");
     DataService ds = open();
     return readGame(ds, mode, digest);
 }
@@ -75,7 +84,7 @@ DataService SaveFile::open() const
 {
     if (!QFile::exists(path_))
         copyPackagedFile(path_);
-    return {path_.toStdString(), cipher_};
+    return {path_.toStdString(), cipher_, lockWait_};
 }
 
 } // namespace vendaro

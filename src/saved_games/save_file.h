@@ -5,13 +5,16 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace vendaro {
 
 class Config;
 class Device;
 
 /// The database of saved games in this device's data folder. Each operation has a connection of its
-/// own, and every failure is thrown as a StoreError.
+/// own, and every failure is thrown as a StoreError. Operations on any threads, and other programs,
+/// wait for each other up to the build's `savedGameLockSeconds`.
 class SaveFile {
 public:
     SaveFile(const Device& device, const Config& config);
@@ -23,7 +26,7 @@ public:
     [[nodiscard]] bool write(gamemode mode, const GameRecord& game, OtherRows otherRows) const;
 
     /// The stored game of a mode, checked, and the digest of its rows when `digest` is given.
-    /// Throws StoreError.
+    /// Throws StoreError, also when there is no file, which it leaves to a write to make.
     GameRecord read(gamemode mode, std::string* digest = nullptr) const;
 
     /// Connects to the file, which starts as a copy of the packaged one.
@@ -36,6 +39,7 @@ private:
 
     QString path_;
     SimpleAESEncryption cipher_;
+    std::chrono::milliseconds lockWait_;
 };
 
 } // namespace vendaro

@@ -40,6 +40,11 @@ struct ModeKeys {
     Key pendingDigest;
     Key pendingDie;
     Key pendingLandingSettled;
+    // A roll made on the rows of a turn's start: stored at once, for those rows are stored only
+    // again at the turn's end.
+    Key rollDigest;
+    Key rollDie;
+    Key rollPresses; ///< the presses of the die up to and with that roll
 };
 
 constexpr ModeKeys computerKeys{
@@ -53,6 +58,9 @@ constexpr ModeKeys computerKeys{
     .pendingDigest = "saved_game_pending_rows_vs_com",
     .pendingDie = "saved_game_pending_die_vs_com",
     .pendingLandingSettled = "saved_game_pending_landing_settled_vs_com",
+    .rollDigest = "saved_game_roll_rows_vs_com",
+    .rollDie = "saved_game_roll_die_vs_com",
+    .rollPresses = "saved_game_roll_presses_vs_com",
 };
 constexpr ModeKeys localKeys{
     .mode = gamemode::LOCAL_MODE,
@@ -65,6 +73,9 @@ constexpr ModeKeys localKeys{
     .pendingDigest = "saved_game_pending_rows_local_mode",
     .pendingDie = "saved_game_pending_die_local_mode",
     .pendingLandingSettled = "saved_game_pending_landing_settled_local_mode",
+    .rollDigest = "saved_game_roll_rows_local_mode",
+    .rollDie = "saved_game_roll_die_local_mode",
+    .rollPresses = "saved_game_roll_presses_local_mode",
 };
 
 const ModeKeys& keysOf(gamemode mode)
@@ -90,12 +101,13 @@ bool isOffered(const SaveFile& file, const Settings& offers, const ModeKeys& key
 struct TurnState {
     int dieThrown = 0;
     bool isLandingSettled = false;
+    bool isWalkToCome = false; ///< the token still stands where the roll was made
 };
 
-/// The turn that goes with the rows of `digest`. Rows that neither the settings nor a pending save
-/// speak of were stored at the end of a turn whose settings the program did not live to store: the
-/// next turn had yet to roll.
-TurnState turnStateOf(const Settings& settings, const ModeKeys& keys, const std::string& digest)
+/// The turn that goes with the rows of `digest`, as the save that stored them describes it. Rows
+/// that neither the settings nor a pending save speak of were stored at the end of a turn whose
+/// settings the program did not live to store: the next turn had yet to roll.
+TurnState savedTurnOf(const Settings& settings, const ModeKeys& keys, const std::string& digest)
 {
     if (!settings.has(keys.rowsDigest) ||
         settings.getString(keys.rowsDigest).toStdString() == digest)
@@ -103,6 +115,24 @@ TurnState turnStateOf(const Settings& settings, const ModeKeys& keys, const std:
     if (settings.getString(keys.pendingDigest).toStdString() == digest)
         return {settings.getInt(keys.pendingDie), settings.isSet(keys.pendingLandingSettled)};
     return {};
+}
+
+/// The turn that goes with the rows of `digest`: a roll that was made on them once they were
+/// stored goes on, its token to walk and its landing to come.
+TurnState turnStateOf(const Settings& settings, const ModeKeys& keys, const std::string& digest)
+{
+    const TurnState saved = savedTurnOf(settings, keys, digest);
+    if (saved.dieThrown == 0 && settings.getInt(keys.rollDie) != 0 &&
+        settings.getString(keys.rollDigest).toStdString() == digest)
+        return {.dieThrown = settings.getInt(keys.rollDie), .isWalkToCome = true};
+    return saved;
+}
+
+void forgetRoll(Settings& settings, const ModeKeys& keys)
+{
+    settings.remove(keys.rollDigest);
+    settings.remove(keys.rollDie);
+    settings.remove(keys.rollPresses);
 }
 
 } // namespace
@@ -210,6 +240,7 @@ void SavedGames::saveAtTurnEnd()
     Moment moment = takeMoment();
     moment.turnEnd = ++turnEnds_;
     hasSaved_ = true; // from now on the end of this game must withdraw it
+    turnRows_ = moment.digest;
     SaveRequest request = moment.request;
     writer().post(std::move(request),
                   [this, moment = std::move(moment)](const WriteReport& report) {
@@ -217,6 +248,18 @@ void SavedGames::saveAtTurnEnd()
                       if (!instance<uiManager>().isGameOver())
                           static_cast<void>(conclude(moment, report, Wait::Never));
                   });
+}
+
+void SavedGames::keepRoll()
+{
+    if (isLeaving_ || !isOffline() || instance<uiManager>().isGameOver() || turnRows_.empty())
+        return;
+    const GameConroller& turns = instance<GameConroller>();
+    const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
+    settings().setString(keys.rollDigest, QString::fromStdString(turnRows_));
+    settings().setInt(keys.rollDie, turns.diceSideThrown);
+    settings().setInt(keys.rollPresses, turns.diceclickCount);
+    settings().startFlush();
 }
 
 SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report, Wait wait)
@@ -267,6 +310,8 @@ SaveOutcome SavedGames::storeSettings(const Moment& moment, const WriteReport& r
     settings().setInt(keys.dieThrown, moment.turn.dieThrown);
     settings().setInt(keys.landingSettled, moment.turn.isLandingSettled);
     settings().setString(keys.rowsDigest, QString::fromStdString(moment.digest));
+    if (settings().getString(keys.rollDigest).toStdString() != moment.digest)
+        forgetRoll(settings(), keys); // it was made on rows that the file holds no more
     settings().setInt(keys.isSaved, 1);
     if (report.isOtherLost) {
         settings().setInt(otherKeys.isSaved, 0);
@@ -355,6 +400,10 @@ bool SavedGames::getGameData()
     turns.currentTurnIndex = game.onTurn;
     turns.diceSideThrown = turn.dieThrown;
     turns.isLandingSettled = turn.isLandingSettled;
+    turns.isWalkToCome = turn.isWalkToCome;
+    if (turn.isWalkToCome)
+        settings().setInt(DICE_CLICKED_COUNT, settings().getInt(keys.rollPresses));
+    turnRows_ = digest;
     // A game saved before the settings kept digests: what they hold is for these rows.
     if (!settings().has(keys.rowsDigest))
         settings().setString(keys.rowsDigest, QString::fromStdString(digest));

@@ -3,6 +3,7 @@
 #include "board/game_controller_base.h"
 
 #include <memory>
+#include <string>
 
 namespace vendaro {
 
@@ -46,6 +47,11 @@ public:
     /// as it stands now once the file holds it. Does nothing in a game that is over or left. The
     /// player is told when these saves begin to fail, once until one succeeds again.
     void saveAtTurnEnd();
+
+    /// Stores the roll that the seat on turn has just made, without waiting for the disk, so that a
+    /// resume after a kill goes on with it from the rows that the turn began with. Does nothing
+    /// in a game that is over or left, or that has no such rows yet.
+    void keepRoll();
 
     /// Makes no more saves at turn ends: the game is being left.
     void stopSavingTurns() { isLeaving_ = true; }
@@ -104,6 +110,7 @@ private:
     int turnEnds_ = 0;           ///< the saves asked for at turn ends
     int keptTurnEnd_ = 0; ///< the one of them that the file holds, 0 if its last save was another
     SaveOutcome failedTurnEnd_ = SaveOutcome::Failed; ///< what the last failed one came to
+    std::string turnRows_; ///< the digest of the rows that the turn on the screen began with
     std::unique_ptr<SaveWriter> writer_;
     Slot<SavedGames> slot_{engine(), *this};
 };

@@ -4,6 +4,7 @@
 #include "platform/language_manager.h"
 #include "rules/movement.h"
 #include "saved_games/save_file.h"
+#include "saved_games/save_writer.h"
 #include "saved_games/saved_games.h"
 #include "saved_games/store/data_service.h"
 #include "saved_games/store/store_error.h"
@@ -51,6 +52,16 @@ struct SavedGame : testing::Test {
 
     /// Runs a statement on the file, as another program could.
     void change(const char* sql) const { Database(file.path().toStdString()).run(sql); }
+
+    /// Another program's transaction on the file, begun with `begin`. The game waits for it only
+    /// briefly from now on.
+    Database holdFile(const char* begin)
+    {
+        device.config.set("savedGameLockSeconds", 0.05);
+        Database rival(file.path().toStdString());
+        rival.run(begin);
+        return rival;
+    }
 
     void overwriteFile(const QByteArray& content) const
     {
@@ -306,8 +317,7 @@ TEST_F(SavedGame, ThatFailsIsReportedAndStoresNothingUntilASecondYesLeaves)
     TestGame(device, Mode::Local, 2);
     const QByteArray before = fileContent();
 
-    Database rival(file.path().toStdString());
-    rival.run("begin exclusive");
+    Database rival = holdFile("begin exclusive");
     EXPECT_FALSE(leave());
     EXPECT_TRUE(game.screen().messagePanel.shown());
     EXPECT_FALSE(game.screen().ExitPanel.shown());
@@ -349,8 +359,7 @@ TEST_F(SavedGame, ThatFailsSpeaksOfAnEarlierSaveOnlyWhenOneWasReadBackWhole)
         tried.during();
 
         // Another program keeps the file from being written, but not from being read.
-        Database rival(file.path().toStdString());
-        rival.run("begin immediate");
+        Database rival = holdFile("begin immediate");
         EXPECT_FALSE(leave());
         EXPECT_EQ(game.screen().messagePanel.body.text().toStdString(),
                   LanguageManager().getLanguageCode(0, tried.message).toStdString());
@@ -382,8 +391,7 @@ TEST_F(SavedGame, ThatFailsAsksToLeaveSayingWhetherTheGameIsLost)
         SCOPED_TRACE(tried.what);
         plant(Mode::Local, sampleGame()); // an earlier game of the mode, which a new one replaces
         tried.start();
-        Database rival(file.path().toStdString());
-        rival.run("begin immediate");
+        Database rival = holdFile("begin immediate");
         EXPECT_FALSE(leave());
         device.run(4);
         device.engine.pressBackKey();
@@ -521,7 +529,7 @@ TEST_F(SavedGame, KilledAfterATurnGoesOnFromTheStartOfTheNext)
     const int presses = device.instance<GameConroller>().diceclickCount;
     finishWrites();
 
-    // Killed at the start of the turn, and again once its roll has been made.
+    // Killed at the start of the turn, and again once its roll has been made, which is kept.
     for (const bool isRolled : {false, true}) {
         SCOPED_TRACE(isRolled ? "after the roll" : "before the roll");
         if (isRolled) {
@@ -536,8 +544,74 @@ TEST_F(SavedGame, KilledAfterATurnGoesOnFromTheStartOfTheNext)
         EXPECT_EQ(resumed.money(seat2), GAME_ENTRY_SCORE - rent);
         EXPECT_EQ(resumed.squareOf(seat2), 7);
         EXPECT_EQ(resumed.onTurn(), seat1);
-        EXPECT_EQ(restarted.instance<GameConroller>().diceclickCount, presses);
-        EXPECT_TRUE(resumed.roll(2));
+        EXPECT_EQ(restarted.instance<GameConroller>().diceclickCount, presses + isRolled);
+        EXPECT_EQ(resumed.roll(2), !isRolled);
+    }
+}
+
+TEST_F(SavedGame, KilledAfterARollGoesOnWithThatRollAndSettlesItsLandingOnce)
+{
+    // Seat 1 rolls 6 from square 24, passes START and owes seat 2 the rent of square 4.
+    struct Moment {
+        const char* when;
+        double seconds; ///< after the press of the die
+        bool isRollToCome;
+        bool isKilledAgain; ///< once more, while the resumed token walks
+    };
+    const Moment moments[] = {
+        {"while the die spins", 0.3, true, false},
+        {"before the landing", 1.5, false, false},
+        {"after the rent", 3, false, false},
+        {"with Done shown", 6, false, false},
+        {"after the rent, and again in the resumed walk", 3, false, true},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        TestGame(device, Mode::Local, 2);
+        game.give(seat2, {4});
+        const int rent = game.board()[4].rent;
+        game.skipTurn();
+        game.place(seat1, 24);
+        game.skipTurn();
+        finishWrites(); // the file holds the start of seat 1's turn
+        ASSERT_EQ(game.onTurn(), seat1);
+        const int money1 = game.money(seat1);
+        const int money2 = game.money(seat2);
+        ASSERT_TRUE(game.roll(6));
+        device.run(moment.seconds);
+        const int presses = device.instance<GameConroller>().diceclickCount;
+
+        TestDevice* restarted = &killAndRestart(device.settings.values());
+        TestGame(*restarted).resume(Mode::Local);
+        if (moment.isKilledAgain) {
+            restarted->run(0.5);
+            const Settings::Values stored = restarted->settings.values();
+            restarted = &killAndRestart(stored);
+            TestGame(*restarted).resume(Mode::Local);
+        }
+        TestGame resumed(*restarted);
+        EXPECT_EQ(resumed.onTurn(), seat1);
+        EXPECT_EQ(resumed.money(seat1), money1);
+        Button& die = resumed.view().seats[seat1].die.diceBtn;
+        EXPECT_EQ(die.isUsable(), moment.isRollToCome);
+        if (moment.isRollToCome) {
+            ASSERT_TRUE(resumed.roll(6));
+        }
+        bool isRolledAgain = false;
+        ASSERT_TRUE(restarted->runUntil([&] {
+            isRolledAgain = isRolledAgain || die.isUsable();
+            return resumed.screen().doneButton.isUsable();
+        }));
+        EXPECT_FALSE(isRolledAgain);
+        EXPECT_EQ(resumed.squareOf(seat1), 4);
+        EXPECT_EQ(resumed.money(seat1), money1 + rules::startBonus - rent);
+        EXPECT_EQ(resumed.money(seat2), money2 + rent);
+        EXPECT_EQ(restarted->instance<GameConroller>().diceclickCount, presses);
+        ASSERT_TRUE(resumed.screen().doneButton.press());
+        EXPECT_EQ(resumed.onTurn(), seat2);
+        restarted->instance<SavedGames>().finishWrites();
+        ASSERT_TRUE(leave());        // the killed program's game, for the next one
+        device.random.draws.clear(); // a roll that it had yet to draw
     }
 }
 
@@ -573,6 +647,33 @@ TEST_F(SavedGame, KilledBeforeTheSettingsOfATurnsSaveWereStoredStillRollsOnce)
     EXPECT_EQ(resumed.onTurn(), seat2);
     EXPECT_TRUE(resumed.view().seats[seat2].die.diceBtn.isUsable());
     EXPECT_FALSE(resumed.screen().doneButton.shown());
+}
+
+TEST_F(SavedGame, IsReadOnTheMainLoopWhileATurnsSaveIsWrittenAndNeitherFails)
+{
+    // So the exit question and the end of a game ask of the file while the save thread writes.
+    const GameRecord game = sampleGame();
+    static_cast<void>(file.write(gamemode::LOCAL_MODE, game, OtherRows::Keep));
+    SaveWriter writer(SaveFile(device.device, device.config));
+    int failedWrites = 0;
+    int failedReads = 0;
+    for (int save = 0; save < 40; ++save) {
+        bool isDone = false;
+        writer.post({.mode = gamemode::LOCAL_MODE, .game = game}, [&](const WriteReport& report) {
+            failedWrites += report.outcome != WriteReport::Outcome::Written;
+            isDone = true;
+        });
+        while (!isDone) {
+            try {
+                static_cast<void>(file.read(gamemode::LOCAL_MODE));
+            } catch (const StoreError&) {
+                ++failedReads;
+            }
+            writer.deliver();
+        }
+    }
+    EXPECT_EQ(failedWrites, 0);
+    EXPECT_EQ(failedReads, 0);
 }
 
 TEST_F(SavedGame, SavedAtATurnsEndIsNotOfferedOnceTheGameIsOver)

@@ -91,8 +91,9 @@ std::vector<Record> decryptResult(const SimpleAESEncryption& cipher,
 
 } // namespace
 
-DataService::DataService(const std::string& path, SimpleAESEncryption cipher)
-    : cipher_(std::move(cipher)), _connection(path)
+DataService::DataService(const std::string& path, SimpleAESEncryption cipher,
+                         std::chrono::milliseconds lockWait)
+    : cipher_(std::move(cipher)), _connection(path, lockWait)
 {
 }
 

@@ -10,7 +10,9 @@ namespace vendaro {
 /// nothing of the game. Callers pass plain texts; every failure is thrown as a StoreError.
 class DataService {
 public:
-    DataService(const std::string& path, SimpleAESEncryption cipher);
+    /// Waits up to `lockWait` for another connection to let go of the file.
+    DataService(const std::string& path, SimpleAESEncryption cipher,
+                std::chrono::milliseconds lockWait = Database::defaultLockWait);
 
     /// Creates the tables, and the columns, that are missing.
     void CreateDB();
@@ -20,6 +22,12 @@ public:
 
     /// Runs `work` so that all of its changes reach the file, or none.
     void inTransaction(const std::function<void()>& work) { _connection.inTransaction(work); }
+
+    /// Runs `work`, which only reads, on one state of the file, which no write changes meanwhile.
+    void inReadTransaction(const std::function<void()>& work)
+    {
+        _connection.inReadTransaction(work);
+    }
 
     /// The stored form of a plain text.
     std::string EncryptUserData(std::string_view data) const;

@@ -27,13 +27,15 @@ void Database::Closer::operator()(sqlite3* connection) const
     sqlite3_close(connection);
 }
 
-Database::Database(const std::string& path)
+Database::Database(const std::string& path, std::chrono::milliseconds lockWait)
 {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(connection);
     check(result);
+    // Without it a statement fails at once while another thread or program holds the file.
+    check(sqlite3_busy_timeout(connection, static_cast<int>(lockWait.count())));
 }
 
 std::vector<Database::Row> Database::run(const std::string& sql,
@@ -57,8 +59,20 @@ std::vector<Database::Row> Database::run(const std::string& sql,
 
 void Database::inTransaction(const std::function<void()>& work)
 {
+    // Immediate: of two writes that each began by reading, and so each wait for the other to let
+    // go of its read, SQLite would fail one at once instead of letting it wait.
+    transaction("begin immediate", work);
+}
+
+void Database::inReadTransaction(const std::function<void()>& work)
+{
+    transaction("begin", work);
+}
+
+void Database::transaction(const char* begin, const std::function<void()>& work)
+{
     try {
-        run("begin immediate");
+        run(begin);
         work();
         run("commit");
     } catch (...) {

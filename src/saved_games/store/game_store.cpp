@@ -38,8 +38,11 @@ void writeGame(DataService& ds, gamemode mode, const GameRecord& game, OtherRows
 
 GameRecord readGame(DataService& ds, gamemode mode, std::string* digest)
 {
-    ds.ToConsoleVendaroPlayer(ds.GetVendaroPlayer(modeText(mode)));
-    ds.ToConsoleVendaroCity(ds.GetVendarocity(modeText(mode)));
+    // Both tables as one save left them, though another connection writes in between.
+    ds.inReadTransaction([&] {
+        ds.ToConsoleVendaroPlayer(ds.GetVendaroPlayer(modeText(mode)));
+        ds.ToConsoleVendaroCity(ds.GetVendarocity(modeText(mode)));
+    });
     const GameRows rows{ds.playerInfo, ds.cityInfo};
     if (digest)
         *digest = digestOf(rows);

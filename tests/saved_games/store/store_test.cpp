@@ -1,6 +1,8 @@
 #include "store_fixture.h"
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace vendaro::test {
 namespace {
@@ -111,6 +113,49 @@ TEST_F(Store, AGameThatCouldNotBeResumedReplacesNothing)
 
     EXPECT_THROW(write(local, broken), StoreError);
     EXPECT_EQ(read(local), sampleGame());
+}
+
+TEST_F(Store, LetsAReaderAndAWriterWaitForEachOtherAndReadsOnlyWholeGames)
+{
+    // The two differ in their seats and in their squares: a read that took the seats of one and
+    // the squares of the other would be neither.
+    const GameRecord first = sampleGame(1);
+    const GameRecord second = [] {
+        GameRecord game = sampleGame(2);
+        game.ledger.scoreArr[Seat()] = 1;
+        return game;
+    }();
+    write(local, first);
+
+    constexpr int writes = 200;
+    std::atomic<bool> isWriting = true;
+    std::string writerError;
+    std::thread writer([&] {
+        try {
+            for (int count = 0; count < writes; ++count)
+                write(local, count % 2 == 0 ? second : first);
+        } catch (const StoreError& error) {
+            writerError = error.what();
+        }
+        isWriting = false;
+    });
+
+    int reads = 0;
+    int mixtures = 0;
+    std::string readerError;
+    try {
+        for (; isWriting; ++reads) {
+            const GameRecord game = read(local);
+            mixtures += game != first && game != second;
+        }
+    } catch (const StoreError& error) {
+        readerError = error.what();
+    }
+    writer.join();
+    EXPECT_EQ(writerError, "");
+    EXPECT_EQ(readerError, "");
+    EXPECT_EQ(mixtures, 0);
+    EXPECT_GT(reads, 0);
 }
 
 } // namespace
