@@ -38,6 +38,10 @@ public:
     /// it is stored. A write that follows it stores what was set after.
     virtual void startFlush() {}
 
+    /// Whether a write begun since the last flush has yet to end, so that `storedValues` may
+    /// still change.
+    virtual bool isWriting() const { return false; }
+
     const Values& values() const { return values_; }
 
     /// What the next start would find, as far as this run knows: the values of the last write

@@ -2,6 +2,13 @@
 
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
 namespace vendaro {
 
 QString replaceFile(const QString& path, const QByteArray& content,
@@ -19,6 +26,12 @@ QString replaceFile(const QString& path, const QByteArray& content,
     // Left uncommitted, the new file is removed with `file`.
     if (file.write(content) != content.size())
         return file.errorString();
+#ifdef Q_OS_UNIX
+    // commit() syncs the new file too, but goes on when that fails: a file system that finds
+    // itself full only then, as one over the network may, would get a short file in place.
+    if (fsync(file.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+#endif
     if (!file.commit())
         return file.errorString();
     return {};

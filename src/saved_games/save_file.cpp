@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vendaro {
 namespace {
@@ -27,14 +28,17 @@ void copyPackagedFile(const QString& path)
         throw StoreError("the file cannot be created: " + error.toStdString());
 }
 
+/// The longest wait for the file, in seconds, that SQLite can be asked for.
+constexpr double longestLockWait = std::numeric_limits<int>::max() / 1000.0;
+
 } // namespace
 
 SaveFile::SaveFile(const Device& device, const Config& config)
     : path_(device.dataFolder() + '/' + DatabaseName),
       cipher_(config.text("savedGamePassword").toStdString(),
               QByteArray::fromHex(config.text("savedGameIv").toLatin1()).toStdString()),
-      lockWait_(std::chrono::milliseconds(
-          std::lround(std::max(0.0, config.number("savedGameLockSeconds")) * 1000)))
+      lockWait_(std::chrono::milliseconds(std::lround(
+          std::clamp(config.number("savedGameLockSeconds"), 0.0, longestLockWait) * 1000)))
 {
 }
 

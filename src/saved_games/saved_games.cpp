@@ -173,6 +173,7 @@ void SavedGames::update()
 {
     if (writer_)
         writer_->deliver();
+    settleTurnEnd();
     // Told once, and not over the exit question, whose words already say what is kept.
     if (isFailing_ && !isFailureTold_ && !isLeaving_ && !instance<uiManager>().isGameOver() &&
         !screen().ExitPanel.shown()) {
@@ -269,6 +270,16 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
         isFileCleared_ = isFileCleared_ || moment.request.otherRows == OtherRows::Drop;
         keptTurnEnd_ = moment.turnEnd; // any other save stands in the place of a turn's end
     }
+    unsettledTurnEnd_.reset(); // this save stands in the place of an earlier one
+    if (wait == Wait::Never && !isFailure(outcome))
+        unsettledTurnEnd_ = {moment.request.mode, moment.seatCount, outcome};
+    else
+        settle(outcome, wait);
+    return outcome;
+}
+
+void SavedGames::settle(SaveOutcome outcome, Wait wait)
+{
     isFailing_ = isFailure(outcome);
     if (!isFailing_)
         isFailureTold_ = false; // a later failure is news again
@@ -276,7 +287,22 @@ SaveOutcome SavedGames::conclude(const Moment& moment, const WriteReport& report
         isFailureTold_ = true; // a leave tells of its own failure
     else
         failedTurnEnd_ = outcome;
-    return outcome;
+}
+
+void SavedGames::settleTurnEnd()
+{
+    if (!unsettledTurnEnd_ || settings().isWriting())
+        return;
+    const UnsettledTurnEnd turnEnd = *std::exchange(unsettledTurnEnd_, std::nullopt);
+    // The file holds the game, with as many seats as it has: a start offers it if the disk took
+    // the settings that offer a game of its mode with that many.
+    const Settings stored(settings().storedValues());
+    const ModeKeys& keys = keysOf(turnEnd.mode);
+    if (stored.isSet(keys.isSaved) && stored.getInt(keys.seatCount) == turnEnd.seatCount)
+        settle(turnEnd.outcome, Wait::Never);
+    else
+        settle(isEarlierGameKept() ? SaveOutcome::FailedEarlierKept : SaveOutcome::Failed,
+               Wait::Never);
 }
 
 SaveOutcome SavedGames::storeSettings(const Moment& moment, const WriteReport& report, Wait wait)
@@ -349,8 +375,11 @@ void SavedGames::giveUp()
 
 bool SavedGames::isKept(gamemode mode) const
 {
-    // Only a game that the settings offer and that reads back whole and as they describe it.
-    return isOffered(SaveFile(device(), config()), settings(), keysOf(mode));
+    // Only a game that the settings on the disk offer, once the writes under way have ended, and
+    // that reads back whole and as they describe it.
+    settings().flush();
+    return isOffered(SaveFile(device(), config()), Settings(settings().storedValues()),
+                     keysOf(mode));
 }
 
 GameRecord SavedGames::capture() const

@@ -3,6 +3,7 @@
 #include "board/game_controller_base.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vendaro {
@@ -93,6 +94,8 @@ private:
     enum class Wait { ForSettings, Never };
     SaveOutcome conclude(const Moment& moment, const WriteReport& report, Wait wait);
     SaveOutcome storeSettings(const Moment& moment, const WriteReport& report, Wait wait);
+    void settle(SaveOutcome outcome, Wait wait);
+    void settleTurnEnd();
     bool isEarlierGameKept() const;
     bool isKept(gamemode mode) const;
     SaveWriter& writer();
@@ -110,6 +113,14 @@ private:
     int turnEnds_ = 0;           ///< the saves asked for at turn ends
     int keptTurnEnd_ = 0; ///< the one of them that the file holds, 0 if its last save was another
     SaveOutcome failedTurnEnd_ = SaveOutcome::Failed; ///< what the last failed one came to
+    /// A save at a turn's end whose rows are in the file: the game is offered once the settings
+    /// that offer it have reached the disk as well.
+    struct UnsettledTurnEnd {
+        gamemode mode;
+        int seatCount;
+        SaveOutcome outcome; ///< what it comes to if they have
+    };
+    std::optional<UnsettledTurnEnd> unsettledTurnEnd_;
     std::string turnRows_; ///< the digest of the rows that the turn on the screen began with
     std::unique_ptr<SaveWriter> writer_;
     Slot<SavedGames> slot_{engine(), *this};

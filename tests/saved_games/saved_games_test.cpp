@@ -441,6 +441,12 @@ TEST_F(SavedGame, ThatFailsAtATurnsEndIsLeftAtOnceAsTheQuestionSaysAndWhatIsLost
         const char* question;
         std::optional<Seat> resumedOnTurn; ///< none when it is offered no more
     } cases[] = {
+        {"with the settings kept from the disk from the start",
+         [&] {
+             TestGame(device, Mode::Local, 2);
+             device.settings.fill();
+         },
+         "save_failed_alone_lbl", "exit_unsaved_msg", std::nullopt},
         {"locked from the start",
          [&] {
              TestGame(device, Mode::Local, 2);
@@ -487,6 +493,7 @@ TEST_F(SavedGame, ThatFailsAtATurnsEndIsLeftAtOnceAsTheQuestionSaysAndWhatIsLost
         device.step();
         EXPECT_FALSE(device.engine.isActiveScene(SceneId::GameScene));
         rival.reset();
+        device.settings.makeRoom();
         ASSERT_EQ(device.settings.isSet(ISLOCALGAMESAVED), tried.resumedOnTurn.has_value());
         if (tried.resumedOnTurn) {
             game.resume(Mode::Local);
@@ -757,45 +764,19 @@ TEST_F(SavedGame, FileThatCannotBeCreatedOnAFullDiskLeavesNothingBehindAndIsCrea
 
 TEST_F(SavedGame, ThatFailsSpeaksOfAnEarlierSaveOnlyWhenTheDiskTookItsSettings)
 {
-    struct Case {
-        const char* what;
-        std::function<void()> play;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"with a game of the other mode stored before the disk filled",
-         [&] {
-             plant(Mode::Computer, sampleGame());
-             device.settings.fill();
-             TestGame(device, Mode::Local, 2);
-         },
-         "save_failed_lbl"},
-        {"with a save of this game's last turn whose settings the disk did not take",
-         [&] {
-             TestGame(device, Mode::Local, 2);
-             device.settings.fill();
-             game.skipTurn();
-             finishWrites();
-         },
-         "save_failed_alone_lbl"},
-    };
-    for (const Case& tried : cases) {
-        SCOPED_TRACE(tried.what);
-        device.settings.setInt(ISCOMPUTERGAMESAVED, 0);
-        device.settings.setInt(ISLOCALGAMESAVED, 0);
-        QFile::remove(file.path());
-        tried.play();
+    // A game of the other mode is stored before the disk fills.
+    plant(Mode::Computer, sampleGame());
+    device.settings.fill();
+    TestGame(device, Mode::Local, 2);
 
-        Database rival(file.path().toStdString());
-        rival.run("begin immediate");
-        EXPECT_FALSE(leave());
-        EXPECT_EQ(game.screen().messagePanel.body.text().toStdString(),
-                  LanguageManager().getLanguageCode(0, tried.message).toStdString());
-        rival.run("rollback");
-        device.settings.makeRoom();
-        device.run(4);
-        EXPECT_TRUE(leave());
-    }
+    Database rival(file.path().toStdString());
+    rival.run("begin immediate");
+    EXPECT_FALSE(leave());
+    EXPECT_EQ(errorShown(), textOf("save_failed_lbl"));
+    rival.run("rollback");
+    device.settings.makeRoom();
+    device.run(4);
+    EXPECT_TRUE(leave());
 }
 
 TEST_F(SavedGame, ThatTheFileNoLongerHoldsGivesWayToTheNextGameWhateverTheFlagsSay)

@@ -82,6 +82,11 @@ Settings::Values SettingsFile::storedValues() const
     return stored_;
 }
 
+bool SettingsFile::isWriting() const
+{
+    return gather_.isActive() || writes_ > 0;
+}
+
 void SettingsFile::startFlush()
 {
     startWriting();
@@ -96,12 +101,14 @@ void SettingsFile::changed()
 void SettingsFile::startWriting()
 {
     gather_.stop();
+    ++writes_;
     writer_.start([this, version = values()] {
         lastWriteFailed_ = !store(path_, version);
         if (!lastWriteFailed_) {
             const std::scoped_lock lock(storedLock_);
             stored_ = version;
         }
+        --writes_;
     });
 }
 

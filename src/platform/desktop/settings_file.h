@@ -22,6 +22,7 @@ public:
     bool flush() override;
     void startFlush() override;
     Values storedValues() const override;
+    bool isWriting() const override;
 
 private:
     void changed() override;
@@ -30,6 +31,7 @@ private:
     QString path_;
     QTimer gather_; ///< lets the changes of one frame go out together
     std::atomic<bool> lastWriteFailed_ = false;
+    std::atomic<int> writes_ = 0; ///< begun and not ended
     mutable std::mutex storedLock_;
     Values stored_; ///< what the file holds
     QThreadPool writer_;
