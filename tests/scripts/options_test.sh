@@ -65,18 +65,20 @@ refused "$range" --turn-time 999
 refused "$range" --turn-time 3600001
 refused "$range" --largest-reward 0
 refused "$range" --largest-reward 100000001
-refused "$range" --daily-rewards 0
-refused "$range" --daily-rewards 100000001
 refused "$range" --wrong-codes 0
 refused "$range" --wrong-codes 1001
 refused "$range" --new-profiles 0
 refused "$range" --new-profiles 100001
 refused "$range" --port 65536
 
-readonly unfit="--daily-rewards takes at least --largest-reward"
-refused "$unfit" --daily-rewards 19999
-refused "$unfit" --daily-rewards 25000 --largest-reward 30000
-refused "$unfit" --largest-reward 30000 --daily-rewards 29999
+# The budget's range starts at the largest reward, whichever of the two is given first.
+readonly budget="--daily-rewards takes a number from --largest-reward"
+refused "$budget (20000) to 100000000" --daily-rewards 0
+refused "$budget (20000) to 100000000" --daily-rewards 19999
+refused "$budget (20000) to 100000000" --daily-rewards 100000001
+refused "$budget (20000) to 100000000" --daily-rewards many
+refused "$budget (30000) to 100000000" --daily-rewards 25000 --largest-reward 30000
+refused "$budget (30000) to 100000000" --largest-reward 30000 --daily-rewards 29999
 
 if [[ $failures -ne 0 ]]; then
     echo "$failures failed" >&2

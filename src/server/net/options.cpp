@@ -15,7 +15,6 @@ using protocol::limits::Range;
 constexpr Range ports{0, 65535};
 constexpr Range rewards{1, protocol::limits::amount.max};
 constexpr Range wrongCodes{1, 1000};
-constexpr Range dailyRewards{rewards.min, rewards.max};
 constexpr Range newProfiles{1, 100'000};
 
 std::filesystem::path userDataFolder()
@@ -73,9 +72,7 @@ protocol::Result<Options> parseOptions(std::span<char* const> arguments)
                 return outside(option, wrongCodes);
             options.wrongCodes = number;
         } else if (option == "--daily-rewards") {
-            if (!dailyRewards.contains(number))
-                return outside(option, dailyRewards);
-            options.dailyRewards = number;
+            options.dailyRewards = number; // its range is known once the largest reward is
             isBudgetGiven = true;
         } else if (option == "--new-profiles") {
             if (!newProfiles.contains(number))
@@ -87,14 +84,14 @@ protocol::Result<Options> parseOptions(std::span<char* const> arguments)
         if (value.empty() && !options.help)
             return Failure{option + " takes a value"};
     }
-    // A smaller budget could never pay the largest reward, which its device would send for ever.
-    // Unless told otherwise, the budget makes room for it.
+    // Unless told otherwise, the budget makes room for the largest reward.
     if (!isBudgetGiven)
         options.dailyRewards = std::max(options.dailyRewards, options.largestReward);
-    if (options.dailyRewards < options.largestReward)
-        return Failure{"--daily-rewards takes at least --largest-reward (" +
-                       std::to_string(options.largestReward) +
-                       "), or the largest reward never fits"};
+    // A smaller budget could never pay the largest reward, which its device would send for ever.
+    if (const Range budgets{options.largestReward, rewards.max};
+        !budgets.contains(options.dailyRewards))
+        return Failure{"--daily-rewards takes a number from --largest-reward (" +
+                       std::to_string(budgets.min) + ") to " + std::to_string(budgets.max)};
     return options;
 }
 
