@@ -27,6 +27,7 @@ public:
     QObject* idleView() const;
     QObject* systemOverlay() const;
     QObject* words() { return &words_; }
+    const WordWrap& wordWrap() const { return words_; }
 
     Q_INVOKABLE QString text(int language, const QString& key) const;
     Q_INVOKABLE void pressBackKey();
