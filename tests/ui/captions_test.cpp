@@ -3,6 +3,8 @@
 #include "support/test_home.h"
 #include "support/window/test_window.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 namespace vendaro::test {
@@ -32,6 +34,49 @@ TEST(Captions, ACaptionShownAgainWithTheSameWordsInTheSameBoxIsNotLaidOutAgain)
         window.settle();
     }
     EXPECT_EQ(window.warnings().join('\n').toStdString(), "");
+}
+
+/// The first text inside the item.
+QQuickItem* textIn(QQuickItem& item)
+{
+    if (item.inherits("QQuickText"))
+        return &item;
+    for (QQuickItem* child : item.childItems())
+        if (QQuickItem* text = textIn(*child))
+            return text;
+    return nullptr;
+}
+
+TEST(Captions, AChatBubbleLaysItsLineOutOnceAndGrowsToHoldIt)
+{
+    TestDevice device;
+    TestWindow window(device);
+    const TestGame game(device, Mode::Local, 2);
+    window.settle();
+    Button& bubble = game.scene().company.bubbles[seat2];
+    // As the chat shortens them: on one line, on several, an emoji alone, another script.
+    for (const auto& [line, several] :
+         {std::pair{u"Shall we trade? I have been .."_qs, false},
+          std::pair{u"WWWWWWWW WWWWWWWW WWWWWWWWW.."_qs, true}, std::pair{u"😀"_qs, false},
+          std::pair{u"नमस्ते 😀"_qs, false}}) {
+        SCOPED_TRACE(line.toStdString());
+        const int before = window.captionLayouts();
+        const qsizetype seen = window.warnings().size();
+        bubble.setText(line);
+        bubble.show();
+        window.settle();
+        QQuickItem* shown = window.itemOf(bubble);
+        ASSERT_TRUE(shown);
+        QQuickItem* caption = textIn(*shown);
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->property("lineCount").toInt() > 1, several);
+        EXPECT_FALSE(caption->property("truncated").toBool());
+        EXPECT_GE(shown->height(), caption->property("contentHeight").toDouble() + 20);
+        EXPECT_EQ(window.captionLayouts() - before, 1);
+        EXPECT_EQ(window.warnings().sliced(seen).join('\n').toStdString(), "");
+        bubble.hide();
+        window.settle();
+    }
 }
 
 } // namespace
