@@ -392,8 +392,22 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
         }
         return *slot;
     };
+    // A line's width grows in step with its size, so the sizes at which the text is too wide for
+    // one line are known from its width at the largest, and are passed over without being laid
+    // out: each new size of a font costs a look-up of its own. A little is left for rounding.
+    std::optional<double> wholeWidth;
+    const auto tooWideForOneLine = [&](int size) {
+        constexpr double rounding = 1.03;
+        if (!wholeWidth) {
+            font.setPixelSize(largest);
+            wholeWidth = widthOf(text, font);
+        }
+        return *wholeWidth * size / largest > width * rounding + 1;
+    };
     for (int lines = 1; lines <= std::max(1, maximumLines); ++lines) {
         for (int size = largest; size >= smallest; --size) {
+            if (lines == 1 && size < largest && tooWideForOneLine(size))
+                continue;
             const auto& [fitted, tall] = at(size);
             if (fitted.fits && fitted.lines.size() <= lines && (height <= 0 || tall <= height))
                 return fitted;
