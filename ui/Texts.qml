@@ -24,8 +24,8 @@ QtObject {
     // between words, or with a hyphen inside a word too long for one; see WordWrap.
     // A height above nothing bounds the lines too, at `lineHeight` each.
     function fit(text, family, bold, largest, smallest, width, lines, height, lineHeight) {
-        return shell ? shell.words.fit(text, family, bold, largest, smallest, width, lines, height,
-                                       lineHeight)
+        return shell ? shell.words.fit(text, shell.language, family, bold, largest, smallest,
+                                       width, lines, height, lineHeight)
                      : { text: text, size: largest, lines: 1, fits: true }
     }
 }

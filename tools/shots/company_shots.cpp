@@ -19,13 +19,18 @@ void chat(Studio& studio)
     GameScene& theirs = TestGame(other).scene();
     ConversationView& conversation = mine.company.conversations[seat2];
 
-    for (const char* line :
-         {"नमस्ते 😀", "Shall we trade? I have been waiting for that city the whole game."}) {
+    const auto say = [&](const char* line) {
         theirs.board.seats[seat1].chatButton.press();
         theirs.company.conversations[seat1].input.edit(line);
         theirs.company.conversations[seat1].sendButton.press();
-    }
-    table.run(0.2);
+        table.run(0.2);
+        studio.window.settle();
+    };
+    say("नमस्ते 😀");
+    // Its bubble goes before the next line comes, which the picture shows as a new bubble lays
+    // its line out.
+    table.run(4);
+    say("Shall we trade? I have been waiting for that city the whole game.");
     studio.shoot("company-bubble", mine.company.bubbles[seat2]);
 
     studio.click(mine.company.bubbles[seat2]);

@@ -1,8 +1,12 @@
 #include "process_figures.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -27,8 +31,18 @@ double processorSeconds()
 
 double ownSeconds()
 {
+    // The stall meter asks twice for every event, so the file stays open and is read with one
+    // call: opening and parsing it through a stream each time cost ten microseconds, which the
+    // meter counted as the game's.
+    thread_local const int schedule = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    std::array<char, 96> text{};
+    const ssize_t read = pread(schedule, text.data(), text.size() - 1, 0);
+    text[static_cast<std::size_t>(std::max<ssize_t>(read, 0))] = '\0';
+    char* afterFirst = nullptr;
+    std::strtod(text.data(), &afterFirst);
+    const double waiting = std::strtod(afterFirst, nullptr);
     const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
-    return now.count() - secondNumberIn("/proc/thread-self/schedstat") / 1e9;
+    return now.count() - waiting / 1e9;
 }
 
 double residentMebibytes()

@@ -50,24 +50,34 @@ Text {
     // reached every binding, so that no text is laid out in the family of the one before. The
     // family drawn is the one that the lines were laid out in.
     property var laid: ({ text: words, size: size, lines: 1, fits: true, family: family, bold: bold })
+    // What `laid` was laid out for, in the order that layOut lists it.
+    property var laidFor: []
+    // The language of the captions, which decides where a word may part.
+    readonly property int language: Texts.shell ? Texts.shell.language : 0
     readonly property var layoutInputs: [words, family, bold, lightens, boldLines, size, floorSize,
-                                         shrinks, maximumLines, keepsHeight, lineHeight, Texts.shell]
+                                         shrinks, maximumLines, keepsHeight, lineHeight, language,
+                                         Texts.shell]
 
     readonly property bool wantsTwoLines: laid.lines > 1
     readonly property int twoLineWrap: Text.WrapAtWordBoundaryOrAnywhere
 
     // A caption as wide as its one line of text has the width of its text, and takes it whole.
     // A new family comes in while no text is shown, so that neither the old text is drawn in the
-    // new family nor the new text in the old one.
+    // new family nor the new text in the old one. Lines that are asked for again with nothing
+    // changed are kept as they are, for a caption often hears of the same box twice as it is
+    // built.
     function layOut() {
         const room = width - leftPadding - rightPadding
+        const box = keepsHeight ? height - topPadding - bottomPadding : 0
+        const whole = width === implicitWidth && laid.lines === 1
+        const request = [words, family, bold, lightens, boldLines, size, floorSize, shrinks,
+                         maximumLines, room, box, lineHeight, whole, language, Texts.shell]
+        if (request.every((value, at) => value === laidFor[at]))
+            return
+        laidFor = request
         const fit = (weight, lines = maximumLines) => Texts.fit(words, family, weight, size,
-                                        shrinks ? floorSize : size, room, lines,
-                                        keepsHeight ? height - topPadding - bottomPadding : 0,
-                                        lineHeight)
-        let next = width === implicitWidth && laid.lines === 1
-                 ? { text: words, size: size, lines: 1, fits: true }
-                 : fit(bold)
+                                        shrinks ? floorSize : size, room, lines, box, lineHeight)
+        let next = whole ? { text: words, size: size, lines: 1, fits: true } : fit(bold)
         next.bold = bold
         if (bold && lightens && (!next.fits || next.lines > boldLines)) {
             // Regular letters on as few lines as bold would take, then on as many as it may.

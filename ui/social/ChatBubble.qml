@@ -11,6 +11,9 @@ Pressable {
     x: seat.centre.x - width / 2
     y: below ? seat.centre.y + 56 : seat.centre.y - 56 - height
     width: 330
+    // The bubble grows with its line, which takes the height of its text and not the bubble's:
+    // a text item with a height of its own would cut its lines to it, and so change the height
+    // that it asks for.
     height: Math.max(84, line.implicitHeight + 20)
 
     Rectangle {
@@ -33,13 +36,15 @@ Pressable {
             id: line
 
             x: 10
-            y: 10
+            anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 20
-            height: parent.height - 20
             maximumLines: 4
+            maximumLineCount: 4
             keepsHeight: false
             words: bubble.model.text
-            size: text.length <= 2 ? 48 : Theme.textBody
+            // An emoji alone is shown large. It is told from the words, not from the text laid
+            // out, which is empty for a moment while a new family comes in.
+            size: words.length <= 2 ? 48 : Theme.textBody
             ink: Theme.ink
             wrapMode: Text.Wrap
             clip: true

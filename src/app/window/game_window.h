@@ -21,6 +21,7 @@ public:
     Engine& engine() const { return engine_; }
     QQmlEngine& qml() { return qml_; }
     QQuickWindow& window() const { return *window_; }
+    const Shell& shell() const { return shell_; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -31,6 +31,7 @@ public:
     QObject* systemOverlay() const;
     QObject* words() { return &words_; }
     bool readsRightToLeft() const;
+    const WordWrap& wordWrap() const { return words_; }
 
     Q_INVOKABLE QString text(int language, const QString& key) const;
     Q_INVOKABLE void pressBackKey();

@@ -392,8 +392,22 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
         }
         return *slot;
     };
+    // A line's width grows in step with its size, so the sizes at which the text is too wide for
+    // one line are known from its width at the largest, and are passed over without being laid
+    // out: each new size of a font costs a look-up of its own. A little is left for rounding.
+    std::optional<double> wholeWidth;
+    const auto tooWideForOneLine = [&](int size) {
+        constexpr double rounding = 1.03;
+        if (!wholeWidth) {
+            font.setPixelSize(largest);
+            wholeWidth = widthOf(text, font);
+        }
+        return *wholeWidth * size / largest > width * rounding + 1;
+    };
     for (int lines = 1; lines <= std::max(1, maximumLines); ++lines) {
         for (int size = largest; size >= smallest; --size) {
+            if (lines == 1 && size < largest && tooWideForOneLine(size))
+                continue;
             const auto& [fitted, tall] = at(size);
             if (fitted.fits && fitted.lines.size() <= lines && (height <= 0 || tall <= height))
                 return fitted;
@@ -407,20 +421,31 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
     return fitted;
 }
 
-QVariantMap WordWrap::fit(const QString& text, const QString& family, bool bold, int largest,
-                          int smallest, double width, int maximumLines, double height,
-                          double lineHeight) const
+QVariantMap WordWrap::fit(const QString& text, int language, const QString& family, bool bold,
+                          int largest, int smallest, double width, int maximumLines, double height,
+                          double lineHeight)
 {
+    const auto asMap = [](const Laid& laid) {
+        return QVariantMap{
+            {"text", laid.text}, {"size", laid.size}, {"lines", laid.lines}, {"fits", laid.fits}};
+    };
     if (width <= 0 || text.isEmpty())
-        return {{"text", text}, {"size", largest}, {"lines", 1}, {"fits", true}};
+        return asMap({text, largest, 1, true});
+    Request request{text,     language, family,       bold,   largest,
+                    smallest, width,    maximumLines, height, lineHeight};
+    if (const Laid* known = laid_.object(request))
+        return asMap(*known);
+
     QFont font(family);
     font.setBold(bold);
     const FittedText fitted =
         fitText(text, font, largest, smallest, width, maximumLines, height, lineHeight);
-    return {{"text", fitted.lines.join(u'\n')},
-            {"size", fitted.size},
-            {"lines", static_cast<int>(fitted.lines.size())},
-            {"fits", fitted.fits}};
+    ++layouts_;
+    auto* laid = new Laid{fitted.lines.join(u'\n'), fitted.size,
+                          static_cast<int>(fitted.lines.size()), fitted.fits};
+    QVariantMap result = asMap(*laid);
+    laid_.insert(std::move(request), laid);
+    return result;
 }
 
 } // namespace vendaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QFont>
 #include <QObject>
 #include <QStringList>
@@ -36,7 +37,9 @@ FittedText breakLines(const QString& text, const QFont& font, double width);
 FittedText fitText(const QString& text, QFont font, int largest, int smallest, double width,
                    int maximumLines, double height = 0, double lineHeight = 1);
 
-/// The same for QML, which sets a caption's text and size from it.
+/// The same for QML, which sets a caption's text and size from it. What it has laid out it keeps,
+/// the most recently asked for first, so that a caption shown again, or another with the same
+/// words in the same box, costs no layout.
 class WordWrap : public QObject {
     Q_OBJECT
 
@@ -44,10 +47,50 @@ public:
     using QObject::QObject;
 
     /// `{text, size, lines, fits}`: the lines joined by line breaks, as `fitText` sets them in
-    /// the family and weight given. A width of nothing yet leaves the text whole at `largest`.
-    Q_INVOKABLE QVariantMap fit(const QString& text, const QString& family, bool bold, int largest,
-                                int smallest, double width, int maximumLines, double height,
-                                double lineHeight) const;
+    /// the family and weight given, for a text in `language`. A width of nothing yet leaves the
+    /// text whole at `largest`.
+    Q_INVOKABLE QVariantMap fit(const QString& text, int language, const QString& family, bool bold,
+                                int largest, int smallest, double width, int maximumLines,
+                                double height, double lineHeight);
+
+    /// How many texts have been laid out, rather than found among those laid out before.
+    int layouts() const { return layouts_; }
+
+private:
+    /// Everything that a layout depends on.
+    struct Request {
+        QString text;
+        int language = 0;
+        QString family;
+        bool bold = false;
+        int largest = 0;
+        int smallest = 0;
+        double width = 0;
+        int maximumLines = 0;
+        double height = 0;
+        double lineHeight = 0;
+
+        bool operator==(const Request&) const = default;
+        friend size_t qHash(const Request& request, size_t seed = 0)
+        {
+            return qHashMulti(seed, request.text, request.language, request.family, request.bold,
+                              request.largest, request.smallest, request.width,
+                              request.maximumLines, request.height, request.lineHeight);
+        }
+    };
+
+    struct Laid {
+        QString text;
+        int size = 0;
+        int lines = 0;
+        bool fits = false;
+    };
+
+    /// Enough for every caption of the home screen and of a game, in two languages.
+    static constexpr int kept = 1500;
+
+    QCache<Request, Laid> laid_{kept};
+    int layouts_ = 0;
 };
 
 } // namespace vendaro

@@ -50,6 +50,10 @@ public:
     /// fallback and thin.
     const QStringList& fontWarnings() const { return fontWarnings_; }
 
+    /// How many captions have been laid out in lines so far, each layout that was kept and used
+    /// again left out.
+    int captionLayouts() const { return window_->shell().wordWrap().layouts(); }
+
     QQuickItem* itemOf(const Widget& widget) const;
     QQuickWindow& window() const { return window_->window(); }
 
