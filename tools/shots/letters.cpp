@@ -104,6 +104,23 @@ QString describe(const QQuickItem& item, const QString& fault)
              context ? context->baseUrl().fileName() : QString("no file"));
 }
 
+/// Whether the item is, or is part of, something that passes over the screen and is gone a moment
+/// later: a token on its way or at rest on a square, as on a board of wood; money, coins and
+/// confetti in flight; the builder at work; a chat bubble or a notice over the game. What it covers
+/// is whole again once it has passed, so neither it nor a text of its own is held to the layout.
+bool passesOver(const QQuickItem& item)
+{
+    static const QStringList passers{"Token",      "FlyingNotes", "FlyingFee",   "FlyingCoins",
+                                     "Confetti",   "FloatingAmount", "BuildingSite", "Puff",
+                                     "ChatBubble", "ShareNotice"};
+    for (const QQuickItem* up = &item; up; up = up->parentItem()) {
+        const QString type = QString(up->metaObject()->className()).section("_QML", 0, 0);
+        if (passers.contains(type))
+            return true;
+    }
+    return false;
+}
+
 /// What an item drawn over a text hides of it: each point of the scene that its colour or its
 /// picture's opaque pixels fill.
 class Cover {
@@ -113,7 +130,7 @@ public:
     static std::optional<Cover> of(const QQuickItem& item)
     {
         constexpr double seenThrough = 0.5;
-        if (!isSeen(item) || drawnOpacity(item) < seenThrough)
+        if (!isSeen(item) || drawnOpacity(item) < seenThrough || passesOver(item))
             return {};
         if (item.inherits("QQuickRectangle")) {
             const auto colour = item.property("color").value<QColor>();
@@ -280,14 +297,20 @@ QStringList coveredTexts(QQuickItem& root)
 {
     std::vector<QQuickItem*> order;
     inPaintOrder(root, order);
+    // Each cover with its place in the order, found once for all the texts before it.
+    std::vector<std::pair<std::size_t, Cover>> allCovers;
+    for (std::size_t index = 0; index < order.size(); ++index)
+        if (std::optional<Cover> cover = Cover::of(*order[index]))
+            allCovers.emplace_back(index, *cover);
     QStringList faults;
-    for (auto text = order.begin(); text != order.end(); ++text) {
-        if (!(*text)->inherits("QQuickText") || !isSeen(**text))
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        const QQuickItem& text = *order[index];
+        if (!text.inherits("QQuickText") || !isSeen(text) || passesOver(text))
             continue;
-        const QRectF clip = clipOf(**text);
+        const QRectF clip = clipOf(text);
         std::vector<QRectF> ink;
         QRectF reach;
-        for (const QRectF& box : inkOf(**text)) {
+        for (const QRectF& box : inkOf(text)) {
             // A hair at the edge of a letter is not seen to be covered.
             const QRectF inner = box.adjusted(0.3, 0.3, -0.3, -0.3) & clip;
             if (inner.isValid() && !inner.isEmpty()) {
@@ -298,10 +321,9 @@ QStringList coveredTexts(QQuickItem& root)
         if (ink.empty())
             continue;
         std::vector<Cover> covers;
-        for (auto later = std::next(text); later != order.end(); ++later)
-            if (const std::optional<Cover> cover = Cover::of(**later);
-                cover && cover->bounds().intersects(reach))
-                covers.push_back(*cover);
+        for (const auto& [place, cover] : allCovers)
+            if (place > index && cover.bounds().intersects(reach))
+                covers.push_back(cover);
         if (covers.empty())
             continue;
         // Points half a pixel apart over each letter, or closer on a small one.
@@ -326,7 +348,7 @@ QStringList coveredTexts(QQuickItem& root)
                 }
         }
         if (hidden > 0 && seen > 0)
-            faults.append(describe(**text, QString("%1% of its letters covered by %2")
+            faults.append(describe(text, QString("%1% of its letters covered by %2")
                                                .arg(std::max(1, 100 * hidden / (hidden + seen)))
                                                .arg(nameOf(first->item()))));
     }
