@@ -9,6 +9,11 @@ QtObject {
         return shell ? shell.text(shell.language, key) : ""
     }
 
+    // How many characters a reader counts in the text.
+    function characters(text) {
+        return shell ? shell.characters(text) : text.length
+    }
+
     // A line runs the way of its first letter, which is wrong for Arabic after a player's Latin name.
     function inReadingOrder(line) {
         return /^[^:]+: ?[\u0600-\u06ff]/.test(line) ? "\u200f" + line : line
