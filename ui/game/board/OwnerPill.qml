@@ -10,7 +10,8 @@ Rectangle {
 
     x: view.position.x - width / 2
     y: view.position.y - height / 2
-    width: 92
+    // As wide as a square allows, for the rent at the smallest readable size.
+    width: 96
     height: 26
     radius: height / 2
     color: Theme.boardFrame
@@ -31,17 +32,17 @@ Rectangle {
     // The pawn stands at the pill's left end, inside its square, so that it never reaches the frame.
     Picture {
         x: 1
-        y: -13
-        width: 32
+        y: -11
+        width: 28
         sprite: pill.view.sprite
     }
 
     Caption {
-        x: 32
+        x: 28
         width: parent.width - x - 4
         height: parent.height
         model: pill.view.rent
-        size: 17
+        size: Theme.textSmallest
         ink: Theme.textOn(face.color)
 
         Animated { widget: pill.view.rent }

@@ -97,7 +97,7 @@ Pressable {
         width: parent.width
         height: 18
         model: tile.view.price
-        size: 16
+        size: Theme.textSmallest
         shrinks: false
         ink: Theme.ink
     }

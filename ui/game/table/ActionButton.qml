@@ -76,7 +76,12 @@ Item {
                 maximumLines: 5
                 keepsHeight: false
                 words: Texts.of(action.name + "_hint_lbl")
-                size: 18
+                size: Theme.textSmallest
+                // Three lines fit above a bottom banner, the foot of the last in the padding: a hint
+                // that would take more in bold is set in regular letters.
+                lineHeight: 0.8
+                boldLines: 3
+                lightens: true
                 ink: Theme.ink
                 wrapMode: Text.WordWrap
             }
