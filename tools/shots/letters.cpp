@@ -238,7 +238,16 @@ QString nameOf(const QQuickItem& item)
 
 } // namespace
 
-std::vector<QRectF> inkOf(const QQuickItem& item)
+namespace {
+
+/// A letter that a text item draws: its outline in the item's coordinates, and the box around it
+/// in the scene's.
+struct Letter {
+    QPainterPath outline;
+    QRectF box;
+};
+
+std::vector<Letter> lettersOf(const QQuickItem& item)
 {
     QString text = shownText(item);
     if (text.isEmpty())
@@ -279,18 +288,30 @@ std::vector<QRectF> inkOf(const QQuickItem& item)
     const double down = top + (alignment == Qt::AlignBottom    ? height - content
                                : alignment == Qt::AlignVCenter ? (height - content) / 2
                                                                : 0);
-    std::vector<QRectF> ink;
+    std::vector<Letter> letters;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> at = run.positions();
         for (qsizetype index = 0; index < glyphs.size(); ++index) {
-            const QRectF box = font.boundingRect(glyphs[index]).translated(at[index]);
+            const QPointF place = at[index] + QPointF(left, down);
+            const QRectF box = font.boundingRect(glyphs[index]).translated(place);
             if (!box.isEmpty())
-                ink.push_back(item.mapRectToScene(box.translated(left, down)));
+                letters.push_back(
+                    {font.pathForGlyph(glyphs[index]).translated(place), item.mapRectToScene(box)});
         }
     }
-    return ink;
+    return letters;
+}
+
+} // namespace
+
+std::vector<QRectF> inkOf(const QQuickItem& item)
+{
+    std::vector<QRectF> boxes;
+    for (const Letter& letter : lettersOf(item))
+        boxes.push_back(letter.box);
+    return boxes;
 }
 
 QStringList coveredTexts(QQuickItem& root)
@@ -308,17 +329,16 @@ QStringList coveredTexts(QQuickItem& root)
         if (!text.inherits("QQuickText") || !isSeen(text) || passesOver(text))
             continue;
         const QRectF clip = clipOf(text);
-        std::vector<QRectF> ink;
+        std::vector<Letter> letters;
         QRectF reach;
-        for (const QRectF& box : inkOf(text)) {
-            // A hair at the edge of a letter is not seen to be covered.
-            const QRectF inner = box.adjusted(0.3, 0.3, -0.3, -0.3) & clip;
-            if (inner.isValid() && !inner.isEmpty()) {
-                ink.push_back(inner);
-                reach |= inner;
+        for (Letter& letter : lettersOf(text)) {
+            letter.box &= clip;
+            if (letter.box.isValid() && !letter.box.isEmpty()) {
+                reach |= letter.box;
+                letters.push_back(std::move(letter));
             }
         }
-        if (ink.empty())
+        if (letters.empty())
             continue;
         std::vector<Cover> covers;
         for (const auto& [place, cover] : allCovers)
@@ -326,17 +346,21 @@ QStringList coveredTexts(QQuickItem& root)
                 covers.push_back(cover);
         if (covers.empty())
             continue;
-        // Points half a pixel apart over each letter, or closer on a small one.
+        // Points half a pixel apart over each letter, or closer on a small one, and only those
+        // inside its outline: what the eye sees of the letter.
         int hidden = 0;
         int seen = 0;
         const Cover* first = nullptr;
-        for (const QRectF& box : ink) {
+        for (const Letter& letter : letters) {
+            const QRectF& box = letter.box;
             const int across = std::clamp(int(std::ceil(box.width() * 2)), 2, 16);
             const int down = std::clamp(int(std::ceil(box.height() * 2)), 2, 16);
             for (int column = 0; column < across; ++column)
                 for (int row = 0; row < down; ++row) {
-                    const QPointF point(box.left() + box.width() * column / (across - 1),
-                                        box.top() + box.height() * row / (down - 1));
+                    const QPointF point(box.left() + box.width() * (column + 0.5) / across,
+                                        box.top() + box.height() * (row + 0.5) / down);
+                    if (!letter.outline.contains(text.mapFromScene(point)))
+                        continue;
                     const auto cover = std::find_if(covers.begin(), covers.end(),
                                                     [&](const Cover& c) { return c.hides(point); });
                     if (cover == covers.end()) {
