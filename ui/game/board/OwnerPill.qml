@@ -29,16 +29,26 @@ Rectangle {
         border.color: Theme.white
     }
 
-    // The pawn stands at the pill's left end, inside its square, so that it never reaches the frame.
+    // The pawn stands at the pill's left end, inside the pill, so that it never reaches the frame nor
+    // the foot of a name of three lines above it. It stands on a card, for the pill has its colour.
+    Rectangle {
+        x: 4
+        y: 4
+        width: 18
+        height: 18
+        radius: 9
+        color: Theme.card
+    }
+
     Picture {
         x: 1
-        y: -11
-        width: 28
+        y: 0
+        width: 24
         sprite: pill.view.sprite
     }
 
     Caption {
-        x: 28
+        x: 26
         width: parent.width - x - 4
         height: parent.height
         model: pill.view.rent
