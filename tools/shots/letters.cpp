@@ -110,7 +110,7 @@ QString describe(const QQuickItem& item, const QString& fault)
 /// is whole again once it has passed, so neither it nor a text of its own is held to the layout.
 bool passesOver(const QQuickItem& item)
 {
-    static const QStringList passers{"Token",      "FlyingNotes", "FlyingFee",   "FlyingCoins",
+    static const QStringList passers{"Token",      "FlyingNotes",    "FlyingFee",    "FlyingCoins",
                                      "Confetti",   "FloatingAmount", "BuildingSite", "Puff",
                                      "ChatBubble", "ShareNotice"};
     for (const QQuickItem* up = &item; up; up = up->parentItem()) {
@@ -373,8 +373,8 @@ QStringList coveredTexts(QQuickItem& root)
         }
         if (hidden > 0 && seen > 0)
             faults.append(describe(text, QString("%1% of its letters covered by %2")
-                                               .arg(std::max(1, 100 * hidden / (hidden + seen)))
-                                               .arg(nameOf(first->item()))));
+                                             .arg(std::max(1, 100 * hidden / (hidden + seen)))
+                                             .arg(nameOf(first->item()))));
     }
     return faults;
 }
