@@ -9,6 +9,11 @@ QtObject {
         return shell ? shell.text(shell.language, key) : ""
     }
 
+    // How many characters a reader counts in the text.
+    function characters(text) {
+        return shell ? shell.characters(text) : text.length
+    }
+
     // A line runs the way of its first letter, which is wrong for Arabic after a player's Latin name
     // or a number. So in a language that reads from the right, a sentence that has its letters
     // starts with a right-to-left mark; a line without them, such as a name alone or a fixed

@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/language_manager.h"
 #include "platform/system_overlay.h"
+#include "shots/letters.h"
 #include "support/test_game.h"
 #include "support/test_home.h"
 #include "support/window/items.h"
@@ -289,7 +290,7 @@ void inEveryLanguage(TestDevice& device, const std::function<void(bool)>& check)
     }
 }
 
-TEST(TextSize, NoSquareNameShrinksBelowTheSmallestReadableSize)
+TEST(TextSize, EverySquareShowsItsNameAndPriceWholeAtTheSmallestReadableSizeOrAbove)
 {
     TestDevice device{withBanners()};
     TestWindow window(device, {360, 640});
@@ -300,10 +301,11 @@ TEST(TextSize, NoSquareNameShrinksBelowTheSmallestReadableSize)
             banner.setShown(withBanner);
             window.settle();
             for (const SquareView& square : game.view().squares.all()) {
-                QQuickItem* name =
-                    findItem(*window.itemOf(square.button), "model", refer(square.name));
-                ASSERT_TRUE(name);
-                expectReadable(window, *name);
+                QQuickItem* tile = window.itemOf(square.button);
+                ASSERT_TRUE(findItem(*tile, "model", refer(square.name)));
+                expectReadable(window, *tile);
+                // Nor does its picture or a card of the square cover the foot of a letter.
+                EXPECT_EQ(shots::coveredTexts(*tile).join('\n').toStdString(), "");
             }
         }
     });

@@ -99,5 +99,34 @@ TEST(Names, ALongNameIsCutAloneOnTheGameScreenAndTheWordsBesideItStayWhole)
     EXPECT_EQ(window.warnings().join('\n').toStdString(), "");
 }
 
+TEST(Names, AShortNameStaysWholeInTheTurnLineInEveryLanguage)
+{
+    // Twelve characters: the line shrinks or takes a second line before such a name is cut.
+    const QString name = "Marie-Claire";
+    constexpr int english = 0, indonesian = 2, french = 4, malay = 10;
+    for (const int language : {english, indonesian, french, malay}) {
+        SCOPED_TRACE(language);
+        TestDevice device;
+        device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
+        device.engine.record.lanTagValue = language;
+        device.settings.setString(ResourceManager::USERNAME, name);
+        TestWindow window(device, {360, 640});
+        TestGame game(device, Mode::Computer, 2);
+        window.settle();
+        const Label& line = game.view().lblBankerMessage;
+        ASSERT_EQ(line.name(), name);
+        std::vector<QQuickItem*> mirrors;
+        findMirrors(*window.window().contentItem(), line, {}, mirrors);
+        ASSERT_FALSE(mirrors.empty());
+        for (const QQuickItem* text : mirrors) {
+            const QString shown = text->property("text").toString();
+            EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_FALSE(text->property("truncated").toBool()) << shown.toStdString();
+            EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5);
+        }
+    }
+}
+
 } // namespace
 } // namespace vendaro::test

@@ -2,9 +2,11 @@
 
 #include "common/resource_manager.h"
 #include "engine/scene.h"
+#include "letters.h"
 #include "platform/system_overlay.h"
 #include "words.h"
 
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -59,8 +61,24 @@ void Studio::raiseBanner()
 
 void Studio::readTexts(const QString& name)
 {
-    for (const QString& fault : brokenTexts(*window.window().contentItem()))
+    QQuickItem& root = *window.window().contentItem();
+    for (const QString& fault : brokenTexts(root))
         failures_.append(name + ": " + fault);
+    for (const QString& fault :
+         coveredTexts(root) + shortenedNames(root) + smallTexts(root, smallestText()))
+        failures_.append(name + ": " + fault);
+}
+
+double Studio::smallestText()
+{
+    // The theme's smallest size is in pixels of the canvas, raised to make up for a shrunk game
+    // screen; on the window it is that many pixels of the canvas at the canvas's own scale.
+    QQmlExpression smallest(qmlContext(&window.window()), &window.window(),
+                            "Math.floor(Theme.textSmallest * Theme.sceneScale) * canvas.scale");
+    const double size = smallest.evaluate().toDouble();
+    if (smallest.hasError())
+        failures_.append("cannot read the smallest size: " + smallest.error().toString());
+    return size;
 }
 
 } // namespace vendaro::shots

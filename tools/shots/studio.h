@@ -34,8 +34,11 @@ public:
 private:
     /// Shows the bottom banner where the banner is wanted and the platform has one.
     void raiseBanner();
-    /// Adds a failure for each text of the window that is cut short or broken inside a word.
+    /// Adds a failure for each text of the window that is cut short, broken inside a word, covered
+    /// in part, too small, or shortens a short name.
     void readTexts(const QString& name);
+    /// The theme's smallest size of text, in pixels of the window.
+    double smallestText();
 
     QDir folder_;
     QStringList failures_;

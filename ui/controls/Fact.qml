@@ -17,7 +17,7 @@ Item {
         width: amount.x - 12
         height: parent.height
         words: fact.caption
-        size: fact.size - 2
+        size: Math.max(Theme.textSmallest, fact.size - 2)
         ink: Theme.inkSoft
         horizontalAlignment: Text.AlignLeft
     }

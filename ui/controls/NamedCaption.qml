@@ -2,10 +2,10 @@ import QtQuick
 import Vendaro
 
 // A line that starts or ends with a player's name, mirroring a Label that names the player. Where
-// it does not fit, the name alone ends in one ellipsis, and the rest of the words stay whole. The
-// name keeps at least its first letters: for them the line shrinks, down to the smallest readable
-// size, and past that takes a second line. The name is isolated, so that its ellipsis stays at its
-// end beside words of either direction.
+// it does not fit, the name alone ends in one ellipsis, and the rest of the words stay whole. A name
+// of twelve characters or fewer is kept whole, and a longer one at least its first letters: for
+// them the line shrinks, down to the smallest readable size, and past that takes a second line.
+// The name is isolated, so that its ellipsis stays at its end beside words of either direction.
 Caption {
     id: caption
 
@@ -17,9 +17,10 @@ Caption {
     readonly property bool naming: leads || ends
     readonly property string rest: leads ? said.slice(name.length)
                                  : ends ? said.slice(0, said.length - name.length) : said
+    readonly property bool nameStaysWhole: Texts.characters(name) <= 12
     readonly property string shownName: "\u2068" + shortName.elidedText + "\u2069"
 
-    // What must fit beside each other: the rest of the words and the name's first letters.
+    // What must fit beside each other: the rest of the words and the name, or its first letters.
     readonly property real namingWidth: restAtFull.advanceWidth + nameStart.advanceWidth
     readonly property int namingSize: Math.max(floorSize, Math.min(size, Math.floor(
                                           size * (width - 4) / Math.max(1, namingWidth))))
@@ -51,7 +52,8 @@ Caption {
         font.family: Theme.fontFor(caption.name)
         font.bold: true
         font.pixelSize: caption.size
-        text: caption.name.length > 3 ? caption.name.slice(0, 3) + "\u2026" : caption.name
+        text: caption.nameStaysWhole || caption.name.length <= 3 ? caption.name
+                                                                  : caption.name.slice(0, 3) + "\u2026"
     }
     TextMetrics { id: restWidth; font: caption.font; text: font.family === caption.font.family ? caption.rest : "" }
     TextMetrics {
@@ -61,8 +63,9 @@ Caption {
         text: caption.naming && font.family === caption.font.family ? caption.name : ""
         elide: Text.ElideRight
         // A little to spare, as the parts of a line measured apart come to a hair less than whole.
-        // On two lines, the name keeps half the first.
-        elideWidth: caption.namingWraps ? caption.width / 2
+        // On two lines, a long name keeps half the first, and a short one all of it.
+        elideWidth: caption.namingWraps ? (caption.nameStaysWhole ? caption.width - 4
+                                                                  : caption.width / 2)
                                         : Math.max(0, caption.width - Math.ceil(restWidth.advanceWidth) - 4)
     }
 }

@@ -43,7 +43,7 @@ Rectangle {
         Paragraph {
             width: parent.width
             words: Texts.of("advert_placeholder_msg")
-            size: placeholder.textSize * 0.7
+            size: Math.max(Theme.textSmallest, placeholder.textSize * 0.7)
             ink: Theme.inkSoft
         }
     }

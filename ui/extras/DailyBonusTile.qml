@@ -79,22 +79,26 @@ Item {
         }
     }
 
-    // Over the tile itself, which is what paid it.
+    // Over the tile itself, which is what paid it: all of it, so that none of its words shows half
+    // hidden. The amount rises into it.
     Reveal {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: (tile.height - height) / 2
         model: tile.view.textReward
 
         Rectangle {
-            width: 280
-            height: 84
-            radius: height / 2
+            width: tile.width
+            height: tile.height
+            radius: Theme.radiusLarge
             color: Theme.ink
             border.width: 4
             border.color: Theme.gold
-            transform: Translate { NumberAnimation on y { from: 24; to: 0; duration: 1000; easing.type: Easing.OutCubic } }
 
-            Caption { anchors.fill: parent; words: tile.view.textReward.text; size: 52; ink: Theme.gold }
+            Caption {
+                anchors.fill: parent
+                words: tile.view.textReward.text
+                size: 52
+                ink: Theme.gold
+                transform: Translate { NumberAnimation on y { from: 24; to: 0; duration: 1000; easing.type: Easing.OutCubic } }
+            }
         }
     }
 

@@ -26,7 +26,7 @@ Row {
             Caption {
                 anchors.fill: parent
                 words: parent.index + 1
-                size: 16
+                size: Theme.textSmallest
                 ink: parent.modelData.available ? Theme.ink : Theme.white
             }
         }

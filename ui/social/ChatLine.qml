@@ -29,7 +29,7 @@ Item {
 
             anchors.centerIn: parent
 
-            NameText { width: Math.min(implicitWidth, item.width - 170); model: item.view.name; size: 17; ink: item.view.isOwn ? Theme.mist : Theme.inkSoft }
+            NameText { width: Math.min(implicitWidth, item.width - 170); model: item.view.name; size: Theme.textSmallest; ink: item.view.isOwn ? Theme.white : Theme.inkSoft }
             Paragraph {
                 width: Math.min(implicitWidth, item.width - 170)
                 model: item.view.line

@@ -5,6 +5,8 @@
 #include "platform/language_manager.h"
 #include "platform/system_overlay.h"
 
+#include <QTextBoundaryFinder>
+
 namespace vendaro {
 
 QObject* Shell::idleView() const
@@ -25,6 +27,15 @@ bool Shell::readsRightToLeft() const
 QString Shell::text(int language, const QString& key) const
 {
     return engine_.instance<LanguageManager>().getLanguageCode(language, key.toStdString());
+}
+
+int Shell::characters(const QString& text) const
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
 }
 
 void Shell::pressBackKey()

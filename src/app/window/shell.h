@@ -34,6 +34,9 @@ public:
     const WordWrap& wordWrap() const { return words_; }
 
     Q_INVOKABLE QString text(int language, const QString& key) const;
+    /// How many characters a reader counts in `text`: a letter with its marks, or an emoji with
+    /// its joiners and modifiers, is one.
+    Q_INVOKABLE int characters(const QString& text) const;
     Q_INVOKABLE void pressBackKey();
     Q_INVOKABLE void requestClose();
 

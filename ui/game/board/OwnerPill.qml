@@ -10,7 +10,8 @@ Rectangle {
 
     x: view.position.x - width / 2
     y: view.position.y - height / 2
-    width: 92
+    // As wide as a square allows, for the rent at the smallest readable size.
+    width: 96
     height: 26
     radius: height / 2
     color: Theme.boardFrame
@@ -28,20 +29,30 @@ Rectangle {
         border.color: Theme.white
     }
 
-    // The pawn stands at the pill's left end, inside its square, so that it never reaches the frame.
+    // The pawn stands at the pill's left end, inside the pill, so that it never reaches the frame nor
+    // the foot of a name of three lines above it. It stands on a card, for the pill has its colour.
+    Rectangle {
+        x: 4
+        y: 4
+        width: 18
+        height: 18
+        radius: 9
+        color: Theme.card
+    }
+
     Picture {
         x: 1
-        y: -13
-        width: 32
+        y: 0
+        width: 24
         sprite: pill.view.sprite
     }
 
     Caption {
-        x: 32
+        x: 26
         width: parent.width - x - 4
         height: parent.height
         model: pill.view.rent
-        size: 17
+        size: Theme.textSmallest
         ink: Theme.textOn(face.color)
 
         Animated { widget: pill.view.rent }

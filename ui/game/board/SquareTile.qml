@@ -38,14 +38,13 @@ Pressable {
         width: parent.width - 2
         // A name that would shrink below the smallest readable size takes a second line from the
         // picture.
-        // Tall enough for the script's own lines, so that the picture never covers their foot. Arabic
-        // comes from a fallback font, whose lines are taller than the family's.
-        // Three lines stand closer, as close as the script's own lines allow, to leave the picture
-        // its room.
-        height: Math.ceil((laid.lines > 2 ? (1 + (laid.lines - 1) * lineHeight) * lines.height
-                                          : laid.lines * lineHeight * Math.max(1.5 * size,
-                                                                               lines.height))
-                          * (/[\u0600-\u06ff]/.test(text) ? (wantsTwoLines ? 1.1 : 1.25) : 1))
+        // As tall as its lines reach, the foot of the last one included, so that the picture never
+        // covers it: lines closer than their own height leave that foot below the text's content,
+        // and a box only that tall would hand it to the picture. The lines are measured as they
+        // are drawn, for letters from a fallback font, as in Chinese or Arabic, make them taller.
+        height: Math.ceil(lines.contentHeight * (1 + (lines.lineCount - 1) * lineHeight)
+                          / (Math.max(1, lines.lineCount) * lineHeight))
+        verticalAlignment: Text.AlignTop
         model: tile.view.name
         size: Theme.textSmallest
         // A third line only for the few names whose words are too long for two even in regular
@@ -60,7 +59,16 @@ Pressable {
         lightens: true
         ink: Theme.textOn(tile.colour)
 
-        FontMetrics { id: lines; font.family: name.font.family; font.bold: true; font.pixelSize: name.size }
+        // The same lines without a box, which could elide them.
+        Text {
+            id: lines
+
+            visible: false
+            text: name.text
+            font: name.font
+            lineHeight: name.lineHeight
+            textFormat: Text.PlainText
+        }
     }
 
     Rectangle {
@@ -98,7 +106,7 @@ Pressable {
         width: parent.width
         height: 18
         model: tile.view.price
-        size: 16
+        size: Theme.textSmallest
         shrinks: false
         ink: Theme.ink
     }

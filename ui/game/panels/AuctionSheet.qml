@@ -77,6 +77,6 @@ Sheet {
             fraction: sheet.view.bidTurnTimerSlider.shown ? sheet.view.bidTurnTimerSlider.value / 100 : 0
             fillColor: Theme.tintOf(sheet.view.bidTurnTimerSlider, Theme.green)
         }
-        Paragraph { width: sheet.contentWidth; words: Texts.of("auction_notice_lbl"); size: 18; ink: Theme.inkSoft }
+        Paragraph { width: sheet.contentWidth; words: Texts.of("auction_notice_lbl"); size: Theme.textSmallest; ink: Theme.inkSoft }
     }
 }

@@ -24,7 +24,7 @@ Rectangle {
         anchors.rightMargin: 12
         model: line.label
         visible: true
-        size: 21
+        size: Math.max(Theme.textSmallest, 21)
         color: Theme.legible(Theme.tintOf(line.label, Theme.ink))
         horizontalAlignment: Text.AlignLeft
     }

@@ -19,7 +19,7 @@ Rectangle {
         width: parent.width
         height: parent.height / 2
         model: box.rent
-        size: box.compact ? 21 : 23
+        size: Math.max(Theme.textSmallest, box.compact ? 21 : 23)
         ink: Theme.ink
     }
 }

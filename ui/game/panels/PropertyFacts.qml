@@ -66,5 +66,5 @@ Column {
         }
     }
 
-    Paragraph { width: facts.width; model: facts.view.description; size: facts.compact ? Theme.textSmall : 23 }
+    Paragraph { width: facts.width; model: facts.view.description; size: facts.compact ? Math.max(Theme.textSmall, Theme.textSmallest) : 23 }
 }

@@ -21,7 +21,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
 
         NameText { width: parent.width; height: 40; model: row.view.name; size: 28; ink: Theme.ink; horizontalAlignment: Text.AlignLeft }
-        Caption { model: row.view.result; size: 18; ink: Theme.inkSoft }
+        Caption { model: row.view.result; size: Theme.textSmallest; ink: Theme.inkSoft }
     }
 
     Caption {

@@ -50,8 +50,9 @@ Item {
 
         Rectangle {
             width: action.width
-            // As high as the hint takes.
-            height: Math.max(80, hint.implicitHeight + 10)
+            // As high as the hint takes, with a little padding: three lines of it end above a
+            // bottom banner.
+            height: Math.max(80, hint.implicitHeight + 8)
             radius: 14
             color: Theme.gold
             transform: Nudge { dy: -6 }
@@ -70,13 +71,18 @@ Item {
                 id: hint
 
                 x: 5
-                y: 5
+                y: 4
                 width: parent.width - 10
-                height: parent.height - 10
+                height: parent.height - 8
                 maximumLines: 5
                 keepsHeight: false
                 words: Texts.of(action.name + "_hint_lbl")
-                size: 18
+                size: Theme.textSmallest
+                // Three lines fit above a bottom banner, the foot of the last in the padding: a hint
+                // that would take more in bold is set in regular letters.
+                lineHeight: 0.8
+                boldLines: 3
+                lightens: true
                 ink: Theme.ink
                 wrapMode: Text.WordWrap
             }

@@ -43,11 +43,11 @@ Sheet {
     Caption {
         width: sheet.contentWidth
         // As high as the reason takes, which no one may miss.
-        height: Math.max(2 * Theme.textSmall + 12, implicitHeight)
+        height: Math.max(2 * size + 12, implicitHeight)
         maximumLines: 4
         keepsHeight: false
         model: sheet.view.shortfall
-        size: Theme.textSmall
+        size: Math.max(Theme.textSmall, Theme.textSmallest)
         ink: Theme.red
         wrapMode: Text.WordWrap
     }

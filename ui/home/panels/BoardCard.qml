@@ -22,9 +22,9 @@ Sheet {
         width: card.contentWidth
         visible: card.view.facts.shown
 
-        Fact { width: parent.width; size: 24; caption: Texts.of("board_fee_lbl"); value: card.view.fee; icon: "Sprites/coin" }
-        Fact { width: parent.width; size: 24; caption: Texts.of("board_prize_lbl"); value: card.view.prize; icon: "Sprites/userimage" }
-        Fact { width: parent.width; size: 24; caption: Texts.of("board_players_lbl"); value: card.view.onlinePlayers; icon: "Sprites/userimage" }
+        Fact { width: parent.width; size: 25; caption: Texts.of("board_fee_lbl"); value: card.view.fee; icon: "Sprites/coin" }
+        Fact { width: parent.width; size: 25; caption: Texts.of("board_prize_lbl"); value: card.view.prize; icon: "Sprites/userimage" }
+        Fact { width: parent.width; size: 25; caption: Texts.of("board_players_lbl"); value: card.view.onlinePlayers; icon: "Sprites/userimage" }
     }
 
     GameButton { width: card.contentWidth; model: card.view.button; text: Texts.of("play_btn_lbl"); textSize: Theme.textLarge; color: Theme.green }
