@@ -11,7 +11,7 @@
 namespace vendaro::shots {
 
 Studio::Studio(const QDir& folder, int language, QSize size, const test::DeviceOptions& options)
-    : device(options), window(device, size), folder_(folder)
+    : device(options), window(device, size), folder_(folder), language_(language)
 {
     device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
     device.engine.record.lanTagValue = language;
@@ -59,7 +59,7 @@ void Studio::raiseBanner()
 
 void Studio::readTexts(const QString& name)
 {
-    for (const QString& fault : brokenTexts(*window.window().contentItem()))
+    for (const QString& fault : brokenTexts(*window.window().contentItem(), language_))
         failures_.append(name + ": " + fault);
 }
 

@@ -38,6 +38,7 @@ private:
     void readTexts(const QString& name);
 
     QDir folder_;
+    int language_;
     QStringList failures_;
 };
 

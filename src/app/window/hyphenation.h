@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringView>
+
+#include <vector>
+
+namespace vendaro {
+
+/// The fewest letters that a hyphen may leave on either side of it.
+inline constexpr int hyphenMargin = 3;
+
+/// Whether a letter, as a reader counts them, ends before `at`: the bounds of the text, and every
+/// bound of a grapheme cluster but the one after a virama that joins the next consonant to its
+/// conjunct.
+bool isLetterBoundary(QStringView text, qsizetype at);
+
+/// How many letters, as a reader counts them, the text holds: its grapheme clusters, each Indic
+/// conjunct one letter.
+int letterCount(QStringView text);
+
+/// The places where the typesetters of `language` (an index of `LanguageManager`) part the word
+/// with a hyphen, each the offset in `word` of what follows the hyphen, in order. Each leaves at
+/// least `hyphenMargin` letters on both sides, and no fewer than the patterns ask. The script of
+/// the word picks the patterns: a Latin word those of the language where it is written in Latin
+/// letters and English ones elsewhere, a Cyrillic word Russian ones, an Indic one those of its
+/// script. A word in any other script, Arabic for one, is never parted, and nor is one that the
+/// patterns do not part. The patterns are read once, on first use.
+std::vector<qsizetype> hyphenPlaces(QStringView word, int language);
+
+} // namespace vendaro
