@@ -20,28 +20,6 @@
 namespace vendaro {
 namespace {
 
-/// The scripts whose consonants a virama joins into one conjunct, which a reader takes for one
-/// letter.
-bool formsConjuncts(QChar::Script script)
-{
-    return script == QChar::Script_Devanagari || script == QChar::Script_Bengali ||
-           script == QChar::Script_Gujarati || script == QChar::Script_Oriya ||
-           script == QChar::Script_Telugu || script == QChar::Script_Malayalam;
-}
-
-/// Whether the grapheme bound at `at` lies inside a conjunct: a virama, perhaps with a joiner
-/// after it, and then a consonant of the same script.
-bool insideConjunct(QStringView text, qsizetype at)
-{
-    constexpr int viramaClass = 9;
-    qsizetype virama = at - 1;
-    if (virama > 0 && text[virama] == u'\u200d')
-        --virama;
-    const QChar mark = text[virama];
-    return mark.combiningClass() == viramaClass && formsConjuncts(mark.script()) &&
-           text[at].isLetter() && text[at].script() == mark.script();
-}
-
 /// The patterns that the system keeps, one file for each that the game's texts need.
 enum class Patterns { english, french, indonesian, russian, hindi, bengali, gujarati };
 constexpr std::size_t patternCount = 7;
@@ -130,7 +108,7 @@ bool isLetterBoundary(QStringView text, qsizetype at)
         return true;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
     finder.setPosition(at);
-    return finder.isAtBoundary() && !insideConjunct(text, at);
+    return finder.isAtBoundary();
 }
 
 int letterCount(QStringView text)
@@ -138,8 +116,7 @@ int letterCount(QStringView text)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
     int count = 0;
     for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-        if (at == text.size() || !insideConjunct(text, at))
-            ++count;
+        ++count;
     return count;
 }
 

@@ -9,13 +9,12 @@ namespace vendaro {
 /// The fewest letters that a hyphen may leave on either side of it.
 inline constexpr int hyphenMargin = 3;
 
-/// Whether a letter, as a reader counts them, ends before `at`: the bounds of the text, and every
-/// bound of a grapheme cluster but the one after a virama that joins the next consonant to its
-/// conjunct.
+/// Whether a letter, as a reader counts them, ends before `at`: whether `at` is a bound of the
+/// text or of one of its grapheme clusters, a base character with the marks and joiners on it.
 bool isLetterBoundary(QStringView text, qsizetype at);
 
-/// How many letters, as a reader counts them, the text holds: its grapheme clusters, each Indic
-/// conjunct one letter.
+/// How many letters, as a reader counts them, the text holds: its grapheme clusters, so that a
+/// vowel sign or a virama is part of the letter that it shapes.
 int letterCount(QStringView text);
 
 /// The places where the typesetters of `language` (an index of `LanguageManager`) part the word

@@ -17,24 +17,24 @@ struct FittedText {
 /// The width that a line takes as a text item lays it out, spaces at its end left out.
 double widthOf(QString line, const QFont& font);
 
-/// The text broken into lines no wider than `width`, at the font's size. It breaks only where a
-/// reader expects: between words, or between Chinese and Japanese characters, never leaving one of
-/// them alone on the last line, never before a closing mark, and never between a word and the
-/// number after it. A word that cannot fit on a line by itself breaks with a hyphen that leaves at
-/// least three letters on each side, a letter being a base character with its marks; a hyphen
-/// already in a word is a break only on the same terms. Inside a joined word, as in Arabic, a
-/// zero-width joiner before the hyphen and at the start of the next line keeps both halves in their
-/// joined shapes. A line break in the text is kept. `fits` tells whether every line came within the
+/// The text, written in `language` (an index of `LanguageManager`), broken into lines no wider
+/// than `width`, at the font's size. It breaks only where a reader expects: between words, or
+/// between Chinese and Japanese characters, never leaving one of them alone on the last line,
+/// never before a closing mark, never between a word and the number after it, and never inside a
+/// character or its cluster. A word that cannot fit on a line by itself breaks with a hyphen where
+/// the patterns of its language part it (`hyphenPlaces`), and stays whole where they do not, as
+/// an Arabic word always does; a hyphen already in a word is a break if it leaves three letters on
+/// each side. A line break in the text is kept. `fits` tells whether every line came within the
 /// width.
-FittedText breakLines(const QString& text, const QFont& font, double width);
+FittedText breakLines(const QString& text, int language, const QFont& font, double width);
 
 /// The text at the largest size from `largest` down to `smallest` at which it fits on one line,
-/// and failing that on two, and so on up to `maximumLines`. What fits in no way is set at the
-/// smallest size, as `breakLines` sets it, with `fits` false.
+/// and failing that at the largest at which it fits on two, and so on up to `maximumLines`. What
+/// fits in no way is set at the smallest size, as `breakLines` sets it, with `fits` false.
 /// A height above nothing also bounds the lines: as many as it holds at each size, each line
 /// `lineHeight` times the font's own.
-FittedText fitText(const QString& text, QFont font, int largest, int smallest, double width,
-                   int maximumLines, double height = 0, double lineHeight = 1);
+FittedText fitText(const QString& text, int language, QFont font, int largest, int smallest,
+                   double width, int maximumLines, double height = 0, double lineHeight = 1);
 
 /// The same for QML, which sets a caption's text and size from it.
 class WordWrap : public QObject {
@@ -45,9 +45,9 @@ public:
 
     /// `{text, size, lines, fits}`: the lines joined by line breaks, as `fitText` sets them in
     /// the family and weight given. A width of nothing yet leaves the text whole at `largest`.
-    Q_INVOKABLE QVariantMap fit(const QString& text, const QString& family, bool bold, int largest,
-                                int smallest, double width, int maximumLines, double height,
-                                double lineHeight) const;
+    Q_INVOKABLE QVariantMap fit(const QString& text, int language, const QString& family, bool bold,
+                                int largest, int smallest, double width, int maximumLines,
+                                double height, double lineHeight) const;
 };
 
 } // namespace vendaro
