@@ -11,7 +11,7 @@
 namespace vendaro::shots {
 
 Studio::Studio(const QDir& folder, int language, QSize size, const test::DeviceOptions& options)
-    : device(options), window(device, size), folder_(folder), language_(language)
+    : device(options), window(device, size), folder_(folder)
 {
     device.settings.setInt(ResourceManager::SELECTED_LANGUAGE, language);
     device.engine.record.lanTagValue = language;
@@ -59,7 +59,12 @@ void Studio::raiseBanner()
 
 void Studio::readTexts(const QString& name)
 {
-    for (const QString& fault : brokenTexts(*window.window().contentItem(), language_))
+    // The captions are set in the language of the scene's captions, which is the player's choice
+    // but for a screen that shows another one, such as the choice of languages itself.
+    const Scene* scene = device.engine.scene();
+    const int language =
+        scene ? scene->captionLanguage(device.engine.record) : device.engine.record.lanTagValue;
+    for (const QString& fault : brokenTexts(*window.window().contentItem(), language))
         failures_.append(name + ": " + fault);
 }
 

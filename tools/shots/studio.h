@@ -38,7 +38,6 @@ private:
     void readTexts(const QString& name);
 
     QDir folder_;
-    int language_;
     QStringList failures_;
 };
 
