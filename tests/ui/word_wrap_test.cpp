@@ -190,6 +190,32 @@ TEST(WordWrap, AWordThatItsLanguageCannotPartStaysWholeAndIsReportedAsNotFitting
     }
 }
 
+TEST(WordWrap, AWordThatCannotPartSetsItsLettersCloserWhereThatLetsItFit)
+{
+    // Russian patterns do not part this name; a square a little narrower than it takes it whole.
+    const QString word = u"Сингапур"_qs;
+    QFont font("Noto Sans");
+    font.setPixelSize(20);
+    const int russian = LanguageManager::RUSSIAN;
+    const double width = widthOf(word, font) * 0.96;
+    ASSERT_FALSE(fitText(word, russian, font, 20, 20, width, 2).fits);
+
+    const FittedText closer = fitCloser(word, russian, font, 20, width, 2);
+    EXPECT_TRUE(closer.fits);
+    EXPECT_EQ(closer.lines, QStringList{word});
+    EXPECT_LT(closer.spacing, 0);
+    EXPECT_GE(closer.spacing, -1); // a twentieth of the size at most
+    QFont drawn = font;
+    drawn.setLetterSpacing(QFont::AbsoluteSpacing, closer.spacing);
+    EXPECT_LE(widthOf(word, drawn), width);
+    // As little closer as lets it fit.
+    drawn.setLetterSpacing(QFont::AbsoluteSpacing, closer.spacing + 0.2);
+    EXPECT_GT(widthOf(word, drawn), width);
+
+    // Far too wide, it stays as it was: not fitting, and cut short where it is drawn.
+    EXPECT_FALSE(fitCloser(word, russian, font, 20, widthOf(word, font) * 0.8, 2).fits);
+}
+
 TEST(WordWrap, NoBreakFallsInsideACharacterOrItsCluster)
 {
     // Pieces of every kind that a caption shows, put together at random and laid out at random

@@ -4,8 +4,8 @@ import Vendaro
 // Plain text that shrinks to fit its box. It mirrors a Label if it is given one, or shows `words`.
 // It never shrinks below the smallest readable size: past that it takes more lines where its box
 // has room for them (set wrapMode, or give it a box high enough for two), breaking between words,
-// or with a hyphen inside a word too long for a line. What does not fit even so ends in an
-// ellipsis, which only a caption that `shortens` may show.
+// or with a hyphen inside a word too long for a line. What does not fit even so sets its letters a
+// little closer, and past that ends in an ellipsis, which only a caption that `shortens` may show.
 Text {
     id: caption
 
@@ -74,10 +74,17 @@ Text {
             let light = fit(false, Math.min(boldLines, maximumLines))
             if (!light.fits && !next.fits)
                 light = fit(false)
-            if (light.fits) {
+            if (light.fits || (!next.fits && light.closer)) {
                 next = light
                 next.bold = false
             }
+        }
+        // What fits in no way, a word that its language does not part say, sets its letters closer
+        // where that lets it fit.
+        if (!next.fits && next.closer) {
+            const weight = next.bold
+            next = next.closer
+            next.bold = weight
         }
         next.family = family
         if (next.family !== laid.family && laid.text !== "") {
@@ -101,6 +108,7 @@ Text {
     color: Theme.tintOf(model, ink)
     font.pixelSize: laid.size
     font.bold: laid.bold
+    font.letterSpacing: laid.spacing || 0
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

@@ -330,6 +330,24 @@ FittedText fitText(const QString& text, int language, QFont font, int largest, i
     return fitted;
 }
 
+FittedText fitCloser(const QString& text, int language, QFont font, int smallest, double width,
+                     int maximumLines, double height, double lineHeight)
+{
+    // In steps of a hundredth of the size, the first that fits.
+    constexpr int steps = 5;
+    FittedText fitted;
+    for (int step = 1; step <= steps; ++step) {
+        const double spacing = -smallest * step / 100.0;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        fitted = fitText(text, language, font, smallest, smallest, width, maximumLines, height,
+                         lineHeight);
+        fitted.spacing = spacing;
+        if (fitted.fits)
+            break;
+    }
+    return fitted;
+}
+
 QVariantMap WordWrap::fit(const QString& text, int language, const QString& family, bool bold,
                           int largest, int smallest, double width, int maximumLines, double height,
                           double lineHeight) const
@@ -338,12 +356,23 @@ QVariantMap WordWrap::fit(const QString& text, int language, const QString& fami
         return {{"text", text}, {"size", largest}, {"lines", 1}, {"fits", true}};
     QFont font(family);
     font.setBold(bold);
+    const auto asMap = [](const FittedText& fitted) {
+        return QVariantMap{{"text", fitted.lines.join(u'\n')},
+                           {"size", fitted.size},
+                           {"lines", static_cast<int>(fitted.lines.size())},
+                           {"fits", fitted.fits},
+                           {"spacing", fitted.spacing}};
+    };
     const FittedText fitted =
         fitText(text, language, font, largest, smallest, width, maximumLines, height, lineHeight);
-    return {{"text", fitted.lines.join(u'\n')},
-            {"size", fitted.size},
-            {"lines", static_cast<int>(fitted.lines.size())},
-            {"fits", fitted.fits}};
+    QVariantMap laid = asMap(fitted);
+    if (!fitted.fits) {
+        const FittedText closer = fitCloser(text, language, font, std::min(smallest, largest),
+                                            width, maximumLines, height, lineHeight);
+        if (closer.fits)
+            laid.insert("closer", asMap(closer));
+    }
+    return laid;
 }
 
 } // namespace vendaro

@@ -11,7 +11,8 @@ namespace vendaro {
 struct FittedText {
     QStringList lines;
     int size = 0;
-    bool fits = false; ///< false when even the smallest size and the most lines are too little
+    bool fits = false;  ///< false when even the smallest size and the most lines are too little
+    double spacing = 0; ///< the spacing between letters, in pixels: below nothing where closer
 };
 
 /// The width that a line takes as a text item lays it out, spaces at its end left out.
@@ -36,6 +37,13 @@ FittedText breakLines(const QString& text, int language, const QFont& font, doub
 FittedText fitText(const QString& text, int language, QFont font, int largest, int smallest,
                    double width, int maximumLines, double height = 0, double lineHeight = 1);
 
+/// Where a text fits in no way at `smallest` (`fitText`), the same at that size with its letters
+/// standing closer, by as little as lets it fit and at most a twentieth of the size, as a reader
+/// still reads them: a word that its language does not part keeps its room that way. `fits` is
+/// false where even the closest letters are too wide.
+FittedText fitCloser(const QString& text, int language, QFont font, int smallest, double width,
+                     int maximumLines, double height = 0, double lineHeight = 1);
+
 /// The same for QML, which sets a caption's text and size from it.
 class WordWrap : public QObject {
     Q_OBJECT
@@ -45,6 +53,8 @@ public:
 
     /// `{text, size, lines, fits}`: the lines joined by line breaks, as `fitText` sets them in
     /// the family and weight given. A width of nothing yet leaves the text whole at `largest`.
+    /// Where it does not fit, `closer` holds the same with a `spacing` too, as `fitCloser` sets
+    /// it, if that fits.
     Q_INVOKABLE QVariantMap fit(const QString& text, int language, const QString& family, bool bold,
                                 int largest, int smallest, double width, int maximumLines,
                                 double height, double lineHeight) const;
