@@ -113,11 +113,9 @@ bool isLetterBoundary(QStringView text, qsizetype at)
 
 int letterCount(QStringView text)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    int count = 0;
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-        ++count;
-    return count;
+    const QList<uint> characters = text.toUcs4();
+    return static_cast<int>(
+        std::ranges::count_if(characters, [](uint character) { return QChar::isLetter(character); }));
 }
 
 std::vector<qsizetype> hyphenPlaces(QStringView word, int language)

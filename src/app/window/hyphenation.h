@@ -13,8 +13,9 @@ inline constexpr int hyphenMargin = 3;
 /// text or of one of its grapheme clusters, a base character with the marks and joiners on it.
 bool isLetterBoundary(QStringView text, qsizetype at);
 
-/// How many letters, as a reader counts them, the text holds: its grapheme clusters, so that a
-/// vowel sign or a virama is part of the letter that it shapes.
+/// How many letters the text holds: its characters that are letters, so that a vowel sign, a
+/// virama or another mark adds none to the letter that it shapes, and each consonant of a
+/// conjunct counts.
 int letterCount(QStringView text);
 
 /// The places where the typesetters of `language` (an index of `LanguageManager`) part the word
