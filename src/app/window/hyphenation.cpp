@@ -114,8 +114,8 @@ bool isLetterBoundary(QStringView text, qsizetype at)
 int letterCount(QStringView text)
 {
     const QList<uint> characters = text.toUcs4();
-    return static_cast<int>(
-        std::ranges::count_if(characters, [](uint character) { return QChar::isLetter(character); }));
+    return static_cast<int>(std::ranges::count_if(
+        characters, [](uint character) { return QChar::isLetter(character); }));
 }
 
 std::vector<qsizetype> hyphenPlaces(QStringView word, int language)
