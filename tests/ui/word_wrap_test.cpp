@@ -223,6 +223,64 @@ TEST(WordWrap, AWordThatCannotPartSetsItsLettersCloserWhereThatLetsItFit)
     EXPECT_FALSE(fitCloser(word, russian, font, 20, widthOf(word, font) * 0.8, 2).fits);
 }
 
+TEST(WordWrap, AWordTooWideEvenWithItsLettersCloserIsCondensedWhereThatLetsItFit)
+{
+    struct Case {
+        const char* what;
+        const char* family;
+        int language;
+        QString word;
+        double room; ///< of the word's own width
+    };
+    using enum LanguageManager::language;
+    const std::vector<Case> cases{
+        {"a Russian name that its patterns do not part", "Noto Sans", RUSSIAN, u"Сингапур"_qs, 0.8},
+        {"Bengali clusters", "Noto Sans Bengali", BENGALI, u"এয়ারওয়েজ"_qs, 0.85},
+        {"an Arabic word, never parted", "Noto Sans Arabic", ARABIC, u"فرانسيسكو"_qs, 0.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFont font(c.family);
+        font.setPixelSize(20);
+        const double own = widthOf(c.word, font);
+        const double width = own * c.room;
+        ASSERT_FALSE(fitCloser(c.word, c.language, font, 20, width, 2).fits);
+
+        const FittedText squeezed = fitSqueezed(c.word, c.language, font, 20, width, 2);
+        EXPECT_TRUE(squeezed.fits);
+        EXPECT_EQ(squeezed.lines, QStringList{c.word});
+        EXPECT_EQ(squeezed.size, 20);
+        EXPECT_EQ(squeezed.spacing, 0);
+        // Drawn at its own width and narrowed, it comes within the width, and by as little as
+        // that needs.
+        EXPECT_LE(own * squeezed.squeeze, width);
+        EXPECT_GT(own * (squeezed.squeeze + 0.01), width);
+
+        // Far too wide, it stays as it was: not fitting, and cut short where it is drawn.
+        EXPECT_FALSE(fitSqueezed(c.word, c.language, font, 20, own * 0.65, 2).fits);
+    }
+
+    // What fits, at its letters' own width or closer, is laid out as it was, without a squeeze.
+    WordWrap words;
+    const QString word = u"Сингапур"_qs;
+    QFont font("Noto Sans");
+    font.setPixelSize(20);
+    const auto fit = [&](double room) {
+        return words.fit(word, LanguageManager::RUSSIAN, "Noto Sans", false, 20, 20,
+                         widthOf(word, font) * room, 2, 0, 1);
+    };
+    EXPECT_TRUE(fit(1.01)["fits"].toBool());
+    EXPECT_EQ(fit(1.01)["squeeze"].toDouble(), 1);
+    EXPECT_FALSE(fit(1.01).contains("squeezed"));
+    EXPECT_TRUE(fit(0.96).contains("closer"));
+    EXPECT_FALSE(fit(0.96).contains("squeezed"));
+    const QVariantMap squeezed = fit(0.8)["squeezed"].toMap();
+    EXPECT_TRUE(squeezed["fits"].toBool());
+    EXPECT_EQ(squeezed["text"].toString(), word);
+    EXPECT_LT(squeezed["squeeze"].toDouble(), 0.81);
+    EXPECT_GE(squeezed["squeeze"].toDouble(), 0.7);
+}
+
 TEST(WordWrap, NoBreakFallsInsideACharacterOrItsCluster)
 {
     // Pieces of every kind that a caption shows, put together at random and laid out at random

@@ -348,6 +348,37 @@ FittedText fitCloser(const QString& text, int language, QFont font, int smallest
     return fitted;
 }
 
+FittedText fitSqueezed(const QString& text, int language, QFont font, int smallest, double width,
+                       int maximumLines, double height, double lineHeight)
+{
+    // In hundredths of the width, the widest that fits. A narrower line never needs more room
+    // than a wider one, so the narrowest is tried first and the rest is halved.
+    constexpr int narrowest = 70;
+    constexpr int whole = 100;
+    const auto at = [&](int percent) {
+        FittedText fitted = fitText(text, language, font, smallest, smallest,
+                                    width * whole / percent, maximumLines, height, lineHeight);
+        fitted.squeeze = percent / double(whole);
+        return fitted;
+    };
+    FittedText fitted = at(narrowest);
+    if (!fitted.fits)
+        return fitted;
+    int low = narrowest; // fits
+    int high = whole;    // does not
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        FittedText tried = at(middle);
+        if (tried.fits) {
+            low = middle;
+            fitted = std::move(tried);
+        } else {
+            high = middle;
+        }
+    }
+    return fitted;
+}
+
 QVariantMap WordWrap::fit(const QString& text, int language, const QString& family, bool bold,
                           int largest, int smallest, double width, int maximumLines, double height,
                           double lineHeight) const
@@ -361,7 +392,8 @@ QVariantMap WordWrap::fit(const QString& text, int language, const QString& fami
                            {"size", fitted.size},
                            {"lines", static_cast<int>(fitted.lines.size())},
                            {"fits", fitted.fits},
-                           {"spacing", fitted.spacing}};
+                           {"spacing", fitted.spacing},
+                           {"squeeze", fitted.squeeze}};
     };
     const FittedText fitted =
         fitText(text, language, font, largest, smallest, width, maximumLines, height, lineHeight);
@@ -369,8 +401,15 @@ QVariantMap WordWrap::fit(const QString& text, int language, const QString& fami
     if (!fitted.fits) {
         const FittedText closer = fitCloser(text, language, font, std::min(smallest, largest),
                                             width, maximumLines, height, lineHeight);
-        if (closer.fits)
+        if (closer.fits) {
             laid.insert("closer", asMap(closer));
+        } else {
+            const FittedText squeezed =
+                fitSqueezed(text, language, font, std::min(smallest, largest), width, maximumLines,
+                            height, lineHeight);
+            if (squeezed.fits)
+                laid.insert("squeezed", asMap(squeezed));
+        }
     }
     return laid;
 }

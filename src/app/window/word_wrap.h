@@ -13,6 +13,7 @@ struct FittedText {
     int size = 0;
     bool fits = false;  ///< false when even the smallest size and the most lines are too little
     double spacing = 0; ///< the spacing between letters, in pixels: below nothing where closer
+    double squeeze = 1; ///< the letters' width, of their own: below 1 where condensed
 };
 
 /// The width that a line takes as a text item lays it out, spaces at its end left out.
@@ -44,6 +45,14 @@ FittedText fitText(const QString& text, int language, QFont font, int largest, i
 FittedText fitCloser(const QString& text, int language, QFont font, int smallest, double width,
                      int maximumLines, double height = 0, double lineHeight = 1);
 
+/// Where a text fits in no way at `smallest`, even with its letters closer (`fitCloser`), the same
+/// at that size with its letters condensed, at their full height, by as little as lets it fit and
+/// to seven tenths of their width at most. The lines are those that the letters take at their own
+/// width in a line `width / squeeze` wide, which is how they are drawn: laid out in that line, and
+/// the whole narrowed by `squeeze`. `fits` is false where even the narrowest letters are too wide.
+FittedText fitSqueezed(const QString& text, int language, QFont font, int smallest, double width,
+                       int maximumLines, double height = 0, double lineHeight = 1);
+
 /// The same for QML, which sets a caption's text and size from it.
 class WordWrap : public QObject {
     Q_OBJECT
@@ -54,7 +63,8 @@ public:
     /// `{text, size, lines, fits}`: the lines joined by line breaks, as `fitText` sets them in
     /// the family and weight given. A width of nothing yet leaves the text whole at `largest`.
     /// Where it does not fit, `closer` holds the same with a `spacing` too, as `fitCloser` sets
-    /// it, if that fits.
+    /// it, if that fits, and failing that `squeezed` holds it with a `squeeze`, as `fitSqueezed`
+    /// sets it, if that fits.
     Q_INVOKABLE QVariantMap fit(const QString& text, int language, const QString& family, bool bold,
                                 int largest, int smallest, double width, int maximumLines,
                                 double height, double lineHeight) const;
