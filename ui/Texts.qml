@@ -26,7 +26,8 @@ QtObject {
 
     // A caption's text in lines that fit `width`, and the size it takes: the largest from `largest`
     // down to `smallest` on one line, and failing that on two, up to `lines`. Lines break only
-    // between words, or with a hyphen inside a word too long for one; see WordWrap.
+    // between words, or with a hyphen inside a word too long for one, where the language of the
+    // captions parts it; see WordWrap.
     // A height above nothing bounds the lines too, at `lineHeight` each.
     function fit(text, family, bold, largest, smallest, width, lines, height, lineHeight) {
         return shell ? shell.words.fit(text, shell.language, family, bold, largest, smallest,

@@ -259,7 +259,8 @@ TEST_P(Layout, AnOwnerMarkerNamesItsOwnerByItsPawn)
 }
 
 /// Holds every text under `root` to the smallest readable size in pixels of the window, however
-/// the screen is scaled, and lets a text end in an ellipsis only once it has taken two lines.
+/// the screen is scaled, lets it be drawn no narrower than seven tenths of its letters' width, and
+/// lets a text end in an ellipsis only once it has taken two lines.
 void expectReadable(const TestWindow& window, QQuickItem& root)
 {
     const double smallest = smallestReadable * window.window().width() / 720.0;
@@ -267,8 +268,11 @@ void expectReadable(const TestWindow& window, QQuickItem& root)
     findTexts(root, texts);
     for (const QQuickItem* text : texts) {
         SCOPED_TRACE(text->property("text").toString().toStdString());
-        const double scale = text->mapRectToScene(QRectF(0, 0, 100, 100)).width() / 100;
+        // The size is the letters' height; a caption may draw them narrower, down to 70%.
+        const QRectF drawn = text->mapRectToScene(QRectF(0, 0, 100, 100));
+        const double scale = drawn.height() / 100;
         EXPECT_GE(drawnSize(*text) * scale, smallest - 0.01);
+        EXPECT_GE(drawn.width() / drawn.height(), 0.7 - 1e-9);
         if (text->property("truncated").toBool()) {
             EXPECT_EQ(text->property("lineCount").toInt(), 2);
         }

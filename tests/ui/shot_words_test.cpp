@@ -1,5 +1,7 @@
 #include "shots/words.h"
 
+#include "platform/language_manager.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,7 +20,6 @@ TEST(ShotWords, FindsEachWayALineCanBreakBadlyAndPassesGoodBreaks)
         QStringList lines;
         QString fault; ///< empty where the lines read well
     };
-    const QString zwj(u'\u200d');
     const std::vector<Case> cases{
         {"a word broken", {"Singapor", "e"}, "a word broken in two"},
         {"a number alone", {u"Передайте устройство: Игрок"_qs, "2"}, "a number alone on a line"},
@@ -32,13 +33,12 @@ TEST(ShotWords, FindsEachWayALineCanBreakBadlyAndPassesGoodBreaks)
         {"a hyphen with two letters on its right",
          {"Singapo-", "re"},
          "a hyphen that leaves fewer than three letters on a side"},
-        {"a hyphen that parts joined Arabic letters",
-         {u"فرانس-"_qs, u"يسكو"_qs},
-         "a hyphen that parts joined letters"},
+        {"a hyphen with two Bengali letters on its right, a vowel sign being part of one",
+         {u"এয়ারও-"_qs, u"য়েজ"_qs},
+         "a hyphen that leaves fewer than three letters on a side"},
         {"punctuation alone", {"Your turn", "!"}, "punctuation parted from its word"},
         {"a break between words", {"Electricity ", "Company"}, {}},
         {"a hyphen three letters a side", {u"Hypo-"_qs, u"théquer"_qs}, {}},
-        {"joined Arabic letters kept joined", {u"فرانس"_qs + zwj + "-", zwj + u"يسكو"_qs}, {}},
         {"Japanese between characters", {u"アフガニス"_qs, u"タン"_qs}, {}},
         {"a number with its word", {"Pass it on: ", "Player 2"}, {}},
     };
@@ -52,6 +52,78 @@ TEST(ShotWords, FindsEachWayALineCanBreakBadlyAndPassesGoodBreaks)
               "a word broken in two");
 }
 
+TEST(ShotWords, FindsAHyphenThatTheLanguageWouldNotSet)
+{
+    struct Case {
+        const char* what;
+        QString words;
+        int language;
+        QStringList lines;
+        QString fault; ///< empty where the hyphens are where the language puts them
+    };
+    const QString zwj(u'\u200d');
+    const QString none;
+    const QString misplaced = "a hyphen where its language puts none";
+    const QString arabic = "a hyphen in an Arabic word";
+    const std::vector<Case> cases{
+        {"inside a syllable",
+         "Electricity Company",
+         LanguageManager::ENGLISH,
+         {"Electri-", "city Company"},
+         misplaced},
+        {"where the patterns part it",
+         "Electricity Company",
+         LanguageManager::ENGLISH,
+         {"Elec-", "tricity Company"},
+         none},
+        {"English parts where Indonesian would not",
+         "Washington",
+         LanguageManager::ENGLISH,
+         {"Wash-", "ington"},
+         none},
+        {"Indonesian parts where English would not",
+         "Washington",
+         LanguageManager::INDONECIAN,
+         {"Wash-", "ington"},
+         misplaced},
+        {"French", "Francisco", LanguageManager::FRENCH, {"Fra-", "ncisco"}, misplaced},
+        {"Russian, after a hyphen of the name's own",
+         u"Сан-Франциско"_qs,
+         LanguageManager::RUSSIAN,
+         {u"Сан-Фра-"_qs, u"нциско"_qs},
+         misplaced},
+        {"a hyphen of the name's own",
+         u"Сан-Франциско"_qs,
+         LanguageManager::RUSSIAN,
+         {u"Сан-"_qs, u"Франциско"_qs},
+         none},
+        {"a Latin name in a Russian text takes English patterns",
+         u"Игрок Electricity"_qs,
+         LanguageManager::RUSSIAN,
+         {u"Игрок Elec-"_qs, "tricity"},
+         none},
+        {"Arabic, joined across",
+         u"فرانسيسكو"_qs,
+         LanguageManager::ARABIC,
+         {u"فرانس"_qs + zwj + "-", zwj + u"يسكو"_qs},
+         arabic},
+        {"Arabic", u"الاستراحة"_qs, LanguageManager::ARABIC, {u"الاستر-"_qs, u"احة"_qs}, arabic},
+        {"lines of other words are not judged",
+         "Electricity",
+         LanguageManager::ENGLISH,
+         {"Electri-", "cal"},
+         none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList laid = c.lines;
+        // As a text item lays out a caption's lines.
+        for (qsizetype index = 0; index + 1 < laid.size(); ++index)
+            laid[index] += QChar::LineSeparator;
+        EXPECT_EQ(faultOfHyphens(laid, c.words, c.language).toStdString(), c.fault.toStdString());
+    }
+}
+
 /// The faults that the check finds in one text item of the given QML.
 QStringList faultsOf(const QByteArray& text)
 {
@@ -60,7 +132,8 @@ QStringList faultsOf(const QByteArray& text)
     component.setData("import QtQuick\nItem { width: 400; height: 400\n" + text + "\n}", {});
     std::unique_ptr<QObject> root(component.create());
     EXPECT_TRUE(root) << component.errorString().toStdString();
-    return root ? brokenTexts(*qobject_cast<QQuickItem*>(root.get())) : QStringList{};
+    return root ? brokenTexts(*qobject_cast<QQuickItem*>(root.get()), LanguageManager::ENGLISH)
+                : QStringList{};
 }
 
 TEST(ShotWords, FindsATextCutShortOrRunningOutOfItsBox)

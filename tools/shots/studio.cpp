@@ -61,8 +61,13 @@ void Studio::raiseBanner()
 
 void Studio::readTexts(const QString& name)
 {
+    // The captions are set in the language of the scene's captions, which is the player's choice
+    // but for a screen that shows another one, such as the choice of languages itself.
+    const Scene* scene = device.engine.scene();
+    const int language =
+        scene ? scene->captionLanguage(device.engine.record) : device.engine.record.lanTagValue;
     QQuickItem& root = *window.window().contentItem();
-    for (const QString& fault : brokenTexts(root))
+    for (const QString& fault : brokenTexts(root, language))
         failures_.append(name + ": " + fault);
     for (const QString& fault :
          coveredTexts(root) + shortenedNames(root) + smallTexts(root, smallestText()))

@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include "app/window/hyphenation.h"
+
 #include <QJSValue>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -17,16 +19,6 @@ bool inWord(QChar character)
 {
     return character.isLetterOrNumber() || character.isMark() || character == u'\u200c' ||
            character == u'\u200d';
-}
-
-/// Whether the character counts as a letter of its own: a base character or an Indic vowel sign,
-/// a letter of its alphabet. Joiners, viramas, nuktas and accents only shape the letters beside
-/// them.
-bool countsAsLetter(QChar character)
-{
-    if (character == u'\u200c' || character == u'\u200d')
-        return false;
-    return !character.isMark() || character.combiningClass() == 0;
 }
 
 /// Chinese and Japanese, which may break between any two characters.
@@ -54,33 +46,38 @@ bool closesWord(QChar character)
 /// The letters of the part of a word that runs up to `end` (backwards) or from `start`.
 int lettersBefore(const QString& line, qsizetype end)
 {
-    int count = 0;
-    for (qsizetype at = end - 1; at >= 0 && inWord(line[at]); --at)
-        count += countsAsLetter(line[at]) ? 1 : 0;
-    return count;
+    qsizetype start = end;
+    while (start > 0 && inWord(line[start - 1]))
+        --start;
+    return letterCount(QStringView(line).sliced(start, end - start));
 }
 
 int lettersFrom(const QString& line, qsizetype start)
 {
-    int count = 0;
-    for (qsizetype at = start; at < line.size() && inWord(line[at]); ++at)
-        count += countsAsLetter(line[at]) ? 1 : 0;
-    return count;
+    qsizetype end = start;
+    while (end < line.size() && inWord(line[end]))
+        ++end;
+    return letterCount(QStringView(line).sliced(start, end - start));
 }
 
-/// Whether a hyphen at the end of `before` parts two letters that join, as in Arabic, with no
-/// zero-width joiner on each side to keep their joined shapes.
-bool partsJoinedLetters(const QString& before, const QString& line)
+/// What is wrong with a hyphen that a caption set before `at` in its words, if anything: one in an
+/// Arabic word, which is never hyphenated, or one where the patterns of the word's language put
+/// none.
+QString faultOfHyphenAt(const QString& words, qsizetype at, int language)
 {
-    qsizetype left = before.size() - 2;
-    while (left >= 0 && before[left].joiningType() == QChar::Joining_Transparent)
-        --left;
-    if (left < 0 || line.isEmpty())
-        return false;
-    const QChar::JoiningType leftType = before[left].joiningType();
-    const QChar::JoiningType rightType = line.front().joiningType();
-    return (leftType == QChar::Joining_Dual || leftType == QChar::Joining_Causing) &&
-           (rightType == QChar::Joining_Dual || rightType == QChar::Joining_Right);
+    qsizetype start = at;
+    while (start > 0 && inWord(words[start - 1]))
+        --start;
+    qsizetype end = at;
+    while (end < words.size() && inWord(words[end]))
+        ++end;
+    const QStringView word = QStringView(words).sliced(start, end - start);
+    if (std::ranges::any_of(word, [](QChar c) { return c.script() == QChar::Script_Arabic; }))
+        return "a hyphen in an Arabic word";
+    const std::vector<qsizetype> places = hyphenPlaces(word, language);
+    if (std::ranges::find(places, at - start) == places.end())
+        return "a hyphen where its language puts none";
+    return {};
 }
 
 /// Whether the line holds no more than one character that counts, and that one is Chinese or
@@ -196,10 +193,9 @@ QString faultOfLines(const QStringList& lines, bool breaksAreLaidOut)
             continue;
         }
         if (isHyphen(last) && inWord(first)) {
-            if (lettersBefore(before, before.size() - 1) < 3 || lettersFrom(line, 0) < 3)
+            if (lettersBefore(before, before.size() - 1) < hyphenMargin ||
+                lettersFrom(line, 0) < hyphenMargin)
                 return "a hyphen that leaves fewer than three letters on a side";
-            if (partsJoinedLetters(before, line))
-                return "a hyphen that parts joined letters";
             continue;
         }
         if (closesWord(first))
@@ -212,7 +208,43 @@ QString faultOfLines(const QStringList& lines, bool breaksAreLaidOut)
     return {};
 }
 
-QStringList brokenTexts(QQuickItem& root)
+QString faultOfHyphens(const QStringList& lines, const QString& words, int language)
+{
+    constexpr QChar joiner(u'\u200d');
+    qsizetype at = 0;
+    std::vector<qsizetype> hyphens;
+    for (QString line : lines) {
+        if (line.endsWith(QChar::LineSeparator))
+            line.chop(1);
+        // A joiner that carries a joined shape across the break is not one of the words' own.
+        if (line.startsWith(joiner) && (at >= words.size() || words[at] != joiner))
+            line.remove(0, 1);
+        const QStringView rest = QStringView(words).sliced(at);
+        if (rest.startsWith(line)) {
+            at += line.size();
+        } else if (line.endsWith(u'-')) {
+            QStringView piece = QStringView(line).chopped(1);
+            if (piece.endsWith(joiner) && !rest.startsWith(piece))
+                piece.chop(1);
+            if (!rest.startsWith(piece))
+                return {}; // lines that are not these words'
+            at += piece.size();
+            hyphens.push_back(at);
+        } else {
+            return {};
+        }
+        if (at < words.size() && words[at] == u'\n')
+            ++at;
+    }
+    if (at != words.size())
+        return {};
+    for (const qsizetype hyphen : hyphens)
+        if (const QString fault = faultOfHyphenAt(words, hyphen, language); !fault.isEmpty())
+            return fault;
+    return {};
+}
+
+QStringList brokenTexts(QQuickItem& root, int language)
 {
     std::vector<QQuickItem*> texts;
     collectTexts(root, texts);
@@ -247,7 +279,10 @@ QStringList brokenTexts(QQuickItem& root)
         // unless the words already had some.
         const QVariant words = item->property("words");
         const bool breaksAreLaidOut = words.isValid() && !words.toString().contains(u'\n');
-        if (const QString fault = faultOfLines(lines, breaksAreLaidOut); !fault.isEmpty())
+        QString fault = faultOfLines(lines, breaksAreLaidOut);
+        if (fault.isEmpty() && words.isValid())
+            fault = faultOfHyphens(lines, words.toString(), language);
+        if (!fault.isEmpty())
             faults.append(describe(fault, lines));
     }
     return faults;

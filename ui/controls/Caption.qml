@@ -4,8 +4,9 @@ import Vendaro
 // Plain text that shrinks to fit its box. It mirrors a Label if it is given one, or shows `words`.
 // It never shrinks below the smallest readable size: past that it takes more lines where its box
 // has room for them (set wrapMode, or give it a box high enough for two), breaking between words,
-// or with a hyphen inside a word too long for a line. What does not fit even so ends in an
-// ellipsis, which only a caption that `shortens` may show.
+// or with a hyphen inside a word too long for a line. What does not fit even so sets its letters a
+// little closer, past that draws them narrower on lines that may not wrap, and past that ends in
+// an ellipsis, which only a caption that `shortens` may show.
 Text {
     id: caption
 
@@ -59,6 +60,16 @@ Text {
                                          Texts.shell]
 
     readonly property bool wantsTwoLines: laid.lines > 1
+    // How much narrower than their own width its letters are drawn, where nothing else lets them
+    // fit: the lines are laid out in a box as much wider, on either side of the caption's own, and
+    // the whole drawn narrower about its middle. The box is that of the width that they were laid
+    // out in, so that it never changes the width that the next layout fits.
+    // Only a caption that may not end in an ellipsis, and that keeps to the lines it is given,
+    // condenses: running text that wraps breaks such a word where the line ends, as it did, and is
+    // often as wide as its text, which the box of condensed letters would narrow.
+    readonly property bool condenses: !shortens && wrapMode === Text.NoWrap
+    readonly property real squeeze: laid.squeeze || 1
+    readonly property real widening: squeeze < 1 ? laid.room * (1 / squeeze - 1) / 2 + 0.5 : 0
     readonly property int twoLineWrap: Text.WrapAtWordBoundaryOrAnywhere
 
     // A caption as wide as its one line of text has the width of its text, and takes it whole.
@@ -67,9 +78,9 @@ Text {
     // changed are kept as they are, for a caption often hears of the same box twice as it is
     // built.
     function layOut() {
-        const room = width - leftPadding - rightPadding
+        const room = width - leftPadding - rightPadding - 2 * widening
         const box = keepsHeight ? height - topPadding - bottomPadding : 0
-        const whole = width === implicitWidth && laid.lines === 1
+        const whole = width === implicitWidth && laid.lines === 1 && squeeze === 1
         const request = [words, family, bold, lightens, boldLines, size, floorSize, shrinks,
                          maximumLines, room, box, lineHeight, whole, language, Texts.shell]
         if (request.every((value, at) => value === laidFor[at]))
@@ -84,11 +95,22 @@ Text {
             let light = fit(false, Math.min(boldLines, maximumLines))
             if (!light.fits && !next.fits)
                 light = fit(false)
-            if (light.fits) {
+            const condensed = light.squeezed && !next.closer && condenses
+            if (light.fits || (!next.fits && (light.closer || condensed))) {
                 next = light
                 next.bold = false
             }
         }
+        // What fits in no way, a word that its language does not part say, sets its letters closer
+        // where that lets it fit.
+        // And failing that, it condenses its letters where it may.
+        const weight = next.bold
+        if (!next.fits && next.closer)
+            next = next.closer
+        else if (!next.fits && next.squeezed && condenses)
+            next = next.squeezed
+        next.bold = weight
+        next.room = room
         next.family = family
         if (next.family !== laid.family && laid.text !== "") {
             laid = { text: "", size: laid.size, lines: 1, fits: true, family: laid.family,
@@ -111,9 +133,21 @@ Text {
     color: Theme.tintOf(model, ink)
     font.pixelSize: laid.size
     font.bold: laid.bold
+    font.letterSpacing: laid.spacing || 0
+    leftPadding: padding - widening
+    rightPadding: padding - widening
+    // Narrower about its middle where it is condensed, and elsewhere with no transform at all.
+    transform: squeeze < 1 ? [narrower] : []
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+
+    Scale {
+        id: narrower
+
+        origin.x: caption.width / 2
+        xScale: caption.squeeze
+    }
 
     // Several changes in one pass, a new text and its family say, are laid out once, after them all.
     Timer {

@@ -1,19 +1,16 @@
 #include "app/window/word_wrap.h"
 
+#include "app/window/hyphenation.h"
+
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace vendaro {
 namespace {
-
-/// The fewest letters that a hyphen may leave on either side of it.
-constexpr int hyphenMargin = 3;
 
 /// What a word is made of: letters, digits, the marks that shape them, and the joiners that keep
 /// two of them together or apart without a break.
@@ -29,11 +26,27 @@ bool isHyphen(QChar character)
 }
 
 /// Chinese and Japanese, written without spaces, which break between characters.
-bool isIdeographic(QChar character)
+bool isIdeographic(char32_t character)
 {
-    const QChar::Script script = character.script();
+    const QChar::Script script = QChar::script(character);
     return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
            script == QChar::Script_Katakana || character == u'\u30fc';
+}
+
+/// The character that ends before `at`, whole where it takes two units.
+char32_t characterBefore(QStringView text, qsizetype at)
+{
+    if (at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
+    return text[at - 1].unicode();
+}
+
+/// The character that starts at `at`, whole where it takes two units.
+char32_t characterAt(QStringView text, qsizetype at)
+{
+    if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[at], text[at + 1]);
+    return text[at].unicode();
 }
 
 /// Characters that may not begin a line: closing marks, and the small kana and the long vowel
@@ -47,30 +60,13 @@ bool mayNotStartLine(QChar character)
         .contains(character);
 }
 
-/// Whether the character is a letter as a reader counts them: a base character, or an Indic vowel
-/// sign, which is a letter of its alphabet; not a joiner, nor a virama, nukta or accent, which only
-/// shape the letter before them. So a conjunct counts the letters that it joins.
-bool countsAsLetter(QChar character)
-{
-    if (character.isLowSurrogate() || character == u'\u200c' || character == u'\u200d')
-        return false;
-    return !character.isMark() || character.combiningClass() == 0;
-}
-
-/// How many letters there are in [start, end).
-int lettersIn(const QString& text, qsizetype start, qsizetype end)
-{
-    return static_cast<int>(
-        std::count_if(text.begin() + start, text.begin() + end, countsAsLetter));
-}
-
 /// Letters of the word that ends at `end`, or that starts at `start`.
 int lettersBefore(const QString& text, qsizetype end)
 {
     qsizetype start = end;
     while (start > 0 && inWord(text[start - 1]))
         --start;
-    return lettersIn(text, start, end);
+    return letterCount(QStringView(text).sliced(start, end - start));
 }
 
 int lettersFrom(const QString& text, qsizetype start)
@@ -78,35 +74,13 @@ int lettersFrom(const QString& text, qsizetype start)
     qsizetype end = start;
     while (end < text.size() && inWord(text[end]))
         ++end;
-    return lettersIn(text, start, end);
-}
-
-/// Whether the letters on either side of `at` are joined, as in Arabic: then each side of a break
-/// keeps the shape that joins it to the other.
-bool joinsAcross(const QString& text, qsizetype at)
-{
-    qsizetype before = at - 1;
-    while (before >= 0 && text[before].joiningType() == QChar::Joining_Transparent)
-        --before;
-    qsizetype after = at;
-    while (after < text.size() && text[after].joiningType() == QChar::Joining_Transparent)
-        ++after;
-    if (before < 0 || after >= text.size())
-        return false;
-    const QChar::JoiningType left = text[before].joiningType();
-    const QChar::JoiningType right = text[after].joiningType();
-    return (left == QChar::Joining_Dual || left == QChar::Joining_Causing) &&
-           (right == QChar::Joining_Dual || right == QChar::Joining_Right ||
-            right == QChar::Joining_Causing);
+    return letterCount(QStringView(text).sliced(start, end - start));
 }
 
 /// The start of a word up to `cut`, with the hyphen that ends it on its line.
 QString hyphenated(const QString& text, qsizetype start, qsizetype cut)
 {
-    QString piece = text.mid(start, cut - start);
-    if (joinsAcross(text, cut))
-        piece += QChar(u'\u200d');
-    return piece + u'-';
+    return text.mid(start, cut - start) + u'-';
 }
 
 /// One line laid out as a text item lays it out: with the font's design metrics, unwrapped.
@@ -155,7 +129,7 @@ bool mayBreakBefore(const QString& text, qsizetype at)
     }
     if (isHyphen(before))
         return lettersBefore(text, at - 1) >= hyphenMargin && lettersFrom(text, at) >= hyphenMargin;
-    if (isIdeographic(before) || isIdeographic(after))
+    if (isIdeographic(characterBefore(text, at)) || isIdeographic(characterAt(text, at)))
         return true;
     return !inWord(before) || !inWord(after);
 }
@@ -179,101 +153,61 @@ bool endsInLineBreak(QStringView piece)
     return !piece.isEmpty() && (piece.back() == u'\n' || piece.back() == QChar::LineSeparator);
 }
 
-/// The letter at `at` as a lower-case letter without its accents, or nothing for one that is not
-/// Latin or Cyrillic: the scripts whose syllables a hyphen may follow.
-QChar plainLetter(const QString& text, qsizetype at)
+/// Where a hyphen may part a word that has letters in [start, end), as the patterns of its
+/// language part it, on a line that starts at `start` and is `width` wide: the furthest such place
+/// that keeps the line within the width, or `start` where there is none.
+qsizetype hyphenPlace(const QString& text, qsizetype start, qsizetype end, int language,
+                      const QFont& font, double width)
 {
-    if (at < 0 || at >= text.size() || !text[at].isLetter())
-        return {};
-    const QChar::Script script = text[at].script();
-    if (script != QChar::Script_Latin && script != QChar::Script_Cyrillic)
-        return {};
-    const QString base = QString(text[at]).normalized(QString::NormalizationForm_D);
-    return base.front().toLower();
-}
-
-bool isVowel(QChar letter)
-{
-    return !letter.isNull() && QStringView(u"aeiouyаеёиоуыэюя"
-                                           u"іїє")
-                                   .contains(letter);
-}
-
-/// A letter that is neither a vowel nor a sign that only softens or hardens the one before it.
-bool isConsonant(QChar letter)
-{
-    return !letter.isNull() && !isVowel(letter) && letter != u'ь' && letter != u'ъ';
-}
-
-/// Two letters that read as one sound, which a hyphen does not part.
-bool isDigraph(QChar first, QChar second)
-{
-    static constexpr std::u16string_view pairs[] = {u"qu", u"ch", u"sh", u"th",
-                                                    u"ph", u"gh", u"ck"};
-    const char16_t pair[] = {first.unicode(), second.unicode()};
-    return std::ranges::find(pairs, std::u16string_view(pair, 2)) != std::end(pairs);
-}
-
-/// The letter before `at`, its marks passed over.
-qsizetype letterBefore(const QString& text, qsizetype at)
-{
-    qsizetype before = at - 1;
-    while (before > 0 && text[before].isMark())
-        --before;
-    return before;
-}
-
-/// The letter after the one at `at`, its marks passed over.
-qsizetype letterAfter(const QString& text, qsizetype at)
-{
-    qsizetype after = at + 1;
-    while (after < text.size() && text[after].isMark())
-        ++after;
-    return after;
-}
-
-/// Whether a reader of a Latin or Cyrillic word expects a hyphen before `at`: between two
-/// consonants that are not one sound, or after a vowel and before the consonant (or the pair that
-/// reads as one) that opens the next syllable. Never before й, ь or ъ, which close the one before.
-bool isSyllableBreak(const QString& text, qsizetype at)
-{
-    const QChar left = plainLetter(text, letterBefore(text, at));
-    const QChar right = plainLetter(text, at);
-    if (left.isNull() || right.isNull() || !isConsonant(right) || right == u'й')
-        return false;
-    if (isConsonant(left))
-        return !isDigraph(left, right);
-    const qsizetype next = letterAfter(text, at);
-    const QChar following = plainLetter(text, next);
-    if (isVowel(following))
-        return true;
-    return isConsonant(following) && isDigraph(right, following) && following != u'k' &&
-           isVowel(plainLetter(text, letterAfter(text, next)));
-}
-
-/// Where a hyphen may part the word in [start, end) on a line of `width`, leaving enough letters on
-/// both sides: in Latin and Cyrillic the longest start that ends a syllable as a reader expects,
-/// else the longest start that fits; or `start` where there is none.
-qsizetype hyphenPlace(const QString& text, qsizetype start, qsizetype end, const QFont& font,
-                      double width)
-{
-    // Each step is one cluster, so that an Indic conjunct is never cut after its virama.
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype longest = start;
-    qsizetype syllable = start;
-    letters.setPosition(start);
-    for (qsizetype at = letters.toNextBoundary(); at > 0 && at < end;
-         at = letters.toNextBoundary()) {
-        if (!inWord(text[at - 1]) || !inWord(text[at]) || lettersBefore(text, at) < hyphenMargin ||
-            lettersFrom(text, at) < hyphenMargin)
+    qsizetype best = start;
+    // The patterns see each word whole, though the line may start inside one that a hyphen parted.
+    qsizetype word = start;
+    while (word > 0 && inWord(text[word - 1]))
+        --word;
+    while (word < end) {
+        if (!inWord(text[word])) {
+            ++word;
             continue;
-        if (widthOf(hyphenated(text, start, at), font) > width)
-            break;
-        longest = at;
-        if (isSyllableBreak(text, at))
-            syllable = at;
+        }
+        qsizetype wordEnd = word;
+        while (wordEnd < text.size() && inWord(text[wordEnd]))
+            ++wordEnd;
+        for (const qsizetype place :
+             hyphenPlaces(QStringView(text).sliced(word, wordEnd - word), language)) {
+            const qsizetype at = word + place;
+            // A line that goes on with a word keeps as many of its letters as either end of it.
+            if (at <= start ||
+                letterCount(QStringView(text).sliced(start, at - start)) < hyphenMargin)
+                continue;
+            if (at >= end || widthOf(hyphenated(text, start, at), font) > width)
+                return best;
+            best = at;
+        }
+        word = wordEnd;
     }
-    return syllable > start ? syllable : longest;
+    return best;
+}
+
+/// Whether the line is one Chinese or Japanese character and nothing else that reads.
+bool isLoneIdeograph(const QString& line)
+{
+    int letters = 0;
+    bool ideograph = false;
+    for (const char32_t character : line.toUcs4()) {
+        if (!QChar::isLetterOrNumber(character))
+            continue;
+        ++letters;
+        ideograph = isIdeographic(character);
+    }
+    return letters == 1 && ideograph;
+}
+
+/// The start of the last letter before `at`, its marks and the rest of its cluster with it.
+qsizetype previousLetter(const QString& text, qsizetype at)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    letters.setPosition(at);
+    return std::max<qsizetype>(0, letters.toPreviousBoundary());
 }
 
 } // namespace
@@ -286,23 +220,15 @@ double widthOf(QString line, const QFont& font)
     return laidOut(layout).naturalTextWidth();
 }
 
-FittedText breakLines(const QString& text, const QFont& font, double width)
+FittedText breakLines(const QString& text, int language, const QFont& font, double width)
 {
     FittedText fitted{{}, font.pixelSize(), true};
     const std::vector<qsizetype> places = breakPlaces(text);
     qsizetype start = 0;
     std::size_t next = 0;
-    // Whether the line before ended inside a joined word, which this line goes on with.
-    bool joined = false;
-    const auto add = [&](QString line) {
-        if (joined)
-            line.prepend(u'\u200d');
-        fitted.lines.append(line);
-        joined = false;
-    };
+    const auto add = [&](const QString& line) { fitted.lines.append(line); };
     const auto addHyphenated = [&](qsizetype cut) {
         add(hyphenated(text, start, cut));
-        joined = joinsAcross(text, cut);
         start = cut;
     };
     while (start < text.size()) {
@@ -322,7 +248,7 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
         if (furthest == places.size()) {
             // Not even the first piece fits: it is one long word, which takes a hyphen.
             const qsizetype end = places[chosen];
-            const qsizetype cut = hyphenPlace(text, start, end, font, width);
+            const qsizetype cut = hyphenPlace(text, start, end, language, font, width);
             if (cut > start) {
                 addHyphenated(cut);
                 continue;
@@ -336,7 +262,7 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
             const qsizetype end = places[furthest + 1];
             const QString word = text.mid(places[furthest], end - places[furthest]);
             if (widthOf(word, font) > width) {
-                const qsizetype cut = hyphenPlace(text, start, end, font, width);
+                const qsizetype cut = hyphenPlace(text, start, end, language, font, width);
                 if (cut > places[furthest]) {
                     addHyphenated(cut);
                     next = furthest;
@@ -350,21 +276,21 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
         start = places[furthest];
         next = furthest;
     }
-    // One Chinese or Japanese character alone on the last line takes one more from the line above.
+    // One Chinese or Japanese character alone on the last line takes one more from the line above,
+    // whole, and with the marks that may not start a line after it; the line above keeps two.
     if (fitted.lines.size() > 1) {
         QString& last = fitted.lines.back();
         QString& above = fitted.lines[fitted.lines.size() - 2];
-        const auto letters = [](const QString& line) {
-            return std::ranges::count_if(line, [](QChar c) { return c.isLetterOrNumber(); });
-        };
-        if (letters(last) == 1 && isIdeographic(last.front()) && above.size() > 2 &&
-            isIdeographic(above.back())) {
-            qsizetype cut = above.size() - 1;
-            while (cut > 1 && mayNotStartLine(above[cut]))
-                --cut;
-            last.prepend(above.mid(cut));
-            above.truncate(cut);
-            fitted.fits = fitted.fits && widthOf(last, font) <= width;
+        if (isLoneIdeograph(last) && !above.isEmpty() &&
+            isIdeographic(characterBefore(above, above.size()))) {
+            qsizetype cut = previousLetter(above, above.size());
+            while (cut > 0 && mayNotStartLine(above[cut]))
+                cut = previousLetter(above, cut);
+            if (letterCount(QStringView(above).first(cut)) >= 2) {
+                last.prepend(above.mid(cut));
+                above.truncate(cut);
+                fitted.fits = fitted.fits && widthOf(last, font) <= width;
+            }
         }
     }
     for (const QString& line : std::as_const(fitted.lines))
@@ -372,8 +298,8 @@ FittedText breakLines(const QString& text, const QFont& font, double width)
     return fitted;
 }
 
-FittedText fitText(const QString& text, QFont font, int largest, int smallest, double width,
-                   int maximumLines, double height, double lineHeight)
+FittedText fitText(const QString& text, int language, QFont font, int largest, int smallest,
+                   double width, int maximumLines, double height, double lineHeight)
 {
     smallest = std::min(smallest, largest);
     // The lines at each size do not depend on how many are allowed, so each size is laid out once.
@@ -386,7 +312,7 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
         std::optional<AtSize>& slot = laid[static_cast<std::size_t>(largest - size)];
         if (!slot) {
             font.setPixelSize(size);
-            FittedText fitted = breakLines(text, font, width);
+            FittedText fitted = breakLines(text, language, font, width);
             const double tall = heightOf(fitted.lines, font, lineHeight);
             slot = AtSize{std::move(fitted), tall};
         }
@@ -411,9 +337,6 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
             const auto& [fitted, tall] = at(size);
             if (fitted.fits && fitted.lines.size() <= lines && (height <= 0 || tall <= height))
                 return fitted;
-            // More lines than there is room for at this size only grow at a smaller one.
-            if (fitted.fits && lines == maximumLines && fitted.lines.size() > maximumLines)
-                break;
         }
     }
     FittedText fitted = at(smallest).fitted;
@@ -421,29 +344,94 @@ FittedText fitText(const QString& text, QFont font, int largest, int smallest, d
     return fitted;
 }
 
+FittedText fitCloser(const QString& text, int language, QFont font, int smallest, double width,
+                     int maximumLines, double height, double lineHeight)
+{
+    // In steps of a hundredth of the size, the first that fits.
+    constexpr int steps = 5;
+    FittedText fitted;
+    for (int step = 1; step <= steps; ++step) {
+        const double spacing = -smallest * step / 100.0;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        fitted = fitText(text, language, font, smallest, smallest, width, maximumLines, height,
+                         lineHeight);
+        fitted.spacing = spacing;
+        if (fitted.fits)
+            break;
+    }
+    return fitted;
+}
+
+FittedText fitSqueezed(const QString& text, int language, QFont font, int smallest, double width,
+                       int maximumLines, double height, double lineHeight)
+{
+    // In hundredths of the width, the widest that fits. A narrower line never needs more room
+    // than a wider one, so the narrowest is tried first and the rest is halved.
+    constexpr int narrowest = 70;
+    constexpr int whole = 100;
+    const auto at = [&](int percent) {
+        FittedText fitted = fitText(text, language, font, smallest, smallest,
+                                    width * whole / percent, maximumLines, height, lineHeight);
+        fitted.squeeze = percent / double(whole);
+        return fitted;
+    };
+    FittedText fitted = at(narrowest);
+    if (!fitted.fits)
+        return fitted;
+    int low = narrowest; // fits
+    int high = whole;    // does not
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        FittedText tried = at(middle);
+        if (tried.fits) {
+            low = middle;
+            fitted = std::move(tried);
+        } else {
+            high = middle;
+        }
+    }
+    return fitted;
+}
+
 QVariantMap WordWrap::fit(const QString& text, int language, const QString& family, bool bold,
                           int largest, int smallest, double width, int maximumLines, double height,
                           double lineHeight)
 {
-    const auto asMap = [](const Laid& laid) {
-        return QVariantMap{
-            {"text", laid.text}, {"size", laid.size}, {"lines", laid.lines}, {"fits", laid.fits}};
+    const auto asMap = [](const FittedText& fitted) {
+        return QVariantMap{{"text", fitted.lines.join(u'\n')},
+                           {"size", fitted.size},
+                           {"lines", static_cast<int>(fitted.lines.size())},
+                           {"fits", fitted.fits},
+                           {"spacing", fitted.spacing},
+                           {"squeeze", fitted.squeeze}};
     };
     if (width <= 0 || text.isEmpty())
-        return asMap({text, largest, 1, true});
+        return {{"text", text}, {"size", largest}, {"lines", 1}, {"fits", true}};
     Request request{text,     language, family,       bold,   largest,
                     smallest, width,    maximumLines, height, lineHeight};
-    if (const Laid* known = laid_.object(request))
-        return asMap(*known);
+    if (const QVariantMap* known = laid_.object(request))
+        return *known;
 
     QFont font(family);
     font.setBold(bold);
     const FittedText fitted =
-        fitText(text, font, largest, smallest, width, maximumLines, height, lineHeight);
+        fitText(text, language, font, largest, smallest, width, maximumLines, height, lineHeight);
     ++layouts_;
-    auto* laid = new Laid{fitted.lines.join(u'\n'), fitted.size,
-                          static_cast<int>(fitted.lines.size()), fitted.fits};
-    QVariantMap result = asMap(*laid);
+    auto* laid = new QVariantMap(asMap(fitted));
+    if (!fitted.fits) {
+        const FittedText closer = fitCloser(text, language, font, std::min(smallest, largest),
+                                            width, maximumLines, height, lineHeight);
+        if (closer.fits) {
+            laid->insert("closer", asMap(closer));
+        } else {
+            const FittedText squeezed =
+                fitSqueezed(text, language, font, std::min(smallest, largest), width, maximumLines,
+                            height, lineHeight);
+            if (squeezed.fits)
+                laid->insert("squeezed", asMap(squeezed));
+        }
+    }
+    QVariantMap result = *laid;
     laid_.insert(std::move(request), laid);
     return result;
 }
