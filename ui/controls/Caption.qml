@@ -95,8 +95,10 @@ Text {
             let light = fit(false, Math.min(boldLines, maximumLines))
             if (!light.fits && !next.fits)
                 light = fit(false)
+            // Closer regular letters rather than a line more than bold may take.
             const condensed = light.squeezed && !next.closer && condenses
-            if (light.fits || (!next.fits && (light.closer || condensed))) {
+            if (light.fits || ((!next.fits || next.lines > boldLines) && light.closer)
+                    || (!next.fits && condensed)) {
                 next = light
                 next.bold = false
             }
