@@ -1,4 +1,5 @@
 #include "letters.h"
+#include "words.h"
 
 #include <QGlyphRun>
 #include <QHash>
@@ -79,15 +80,6 @@ std::vector<QQuickItem*> seenTexts(QQuickItem& root)
         return !item->inherits("QQuickText") || !isSeen(*item) || shownText(*item).isEmpty();
     });
     return order;
-}
-
-QFont drawnFont(const QQuickItem& text)
-{
-    QFont font = text.property("font").value<QFont>();
-    const int size = text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
-    if (size > 0)
-        font.setPixelSize(size);
-    return font;
 }
 
 /// How many pixels of the scene one pixel of the item takes, upright.

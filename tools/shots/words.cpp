@@ -137,6 +137,8 @@ void collectTexts(QQuickItem& item, std::vector<QQuickItem*>& texts)
         collectTexts(*child, texts);
 }
 
+} // namespace
+
 QFont drawnFont(const QQuickItem& text)
 {
     QFont font = text.property("font").value<QFont>();
@@ -145,8 +147,6 @@ QFont drawnFont(const QQuickItem& text)
         font.setPixelSize(size);
     return font;
 }
-
-} // namespace
 
 QStringList linesOf(const QString& text, const QFont& font, double width, int wrapMode,
                     double* widest)

@@ -22,6 +22,9 @@ QStringList brokenTexts(QQuickItem& root, int language);
 QStringList linesOf(const QString& text, const QFont& font, double width, int wrapMode,
                     double* widest = nullptr);
 
+/// The font that a text item draws in: its own, at the pixel size that it lays its letters out at.
+QFont drawnFont(const QQuickItem& text);
+
 /// What is wrong with these lines of one text, if anything. A line break of the text's own is no
 /// fault, unless `breaksAreLaidOut`: then the breaks were set where the text was laid out in lines,
 /// and each is held to the same rules as a wrap.
