@@ -17,11 +17,19 @@ QtObject {
     // A line runs the way of its first letter, which is wrong for Arabic after a player's Latin name
     // or a number. So in a language that reads from the right, a sentence that has its letters
     // starts with a right-to-left mark; a line without them, such as a name alone or a fixed
-    // English message, keeps its way. Elsewhere only a chat line of Arabic after a name does.
+    // English message, keeps its way. Elsewhere a chat line of Arabic after a name does, and so does
+    // a line whose letters are mostly Arabic, as a chat message in Arabic that a Latin word begins.
+    readonly property var rightToLeftLetters: /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/g
+    readonly property var leftToRightLetters: /[A-Za-z\u00c0-\u024f\u0370-\u052f\u0900-\u0dff]/g
+    readonly property var arabicAfterName: /^[^:]+: ?[\u0600-\u06ff]/
     function inReadingOrder(line) {
-        const rightToLeft = shell && shell.readsRightToLeft ? /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/
-                                                            : /^[^:]+: ?[\u0600-\u06ff]/
-        return !line.startsWith("\u200f") && rightToLeft.test(line) ? "\u200f" + line : line
+        if (line.startsWith("\u200f"))
+            return line
+        const count = letters => (line.match(letters) || []).length
+        const fromTheRight = shell && shell.readsRightToLeft
+                ? count(rightToLeftLetters) > 0
+                : arabicAfterName.test(line) || count(rightToLeftLetters) > count(leftToRightLetters)
+        return fromTheRight ? "\u200f" + line : line
     }
 
     // A caption's text in lines that fit `width`, and the size it takes: the largest from `largest`

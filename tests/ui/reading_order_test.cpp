@@ -47,6 +47,9 @@ TEST(ReadingOrder, AnArabicSentenceReadsFromTheRightWhateverLetterBeginsIt)
         // Elsewhere a sentence runs the way of its first letter.
         {LanguageManager::ENGLISH, "Asha bought دبي", "Asha", false},
         {LanguageManager::FRENCH, "Asha a acheté دبي", "", false},
+        // But a sentence in Arabic reads from the right in every language, a chat message say.
+        {LanguageManager::ENGLISH, "OK حان دورك الآن", "", true},
+        {LanguageManager::RUSSIAN, "500$ للبنك", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
