@@ -102,15 +102,6 @@ QChar::Script scriptOf(QStringView word)
 
 } // namespace
 
-bool isLetterBoundary(QStringView text, qsizetype at)
-{
-    if (at <= 0 || at >= text.size())
-        return true;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    finder.setPosition(at);
-    return finder.isAtBoundary();
-}
-
 int letterCount(QStringView text)
 {
     const QList<uint> characters = text.toUcs4();
@@ -126,14 +117,19 @@ std::vector<qsizetype> hyphenPlaces(QStringView word, int language)
     const Dictionary& patterns = dictionary(*kind);
     if (!patterns.patterns)
         return {};
-    // The word in lower case as the patterns spell it, and where each of its characters ends.
+    // The word in lower case as the patterns spell it, where each of its characters ends, and how
+    // many letters it holds up to there.
     QByteArray spelled;
     std::vector<qsizetype> ends;
+    std::vector<int> lettersTo;
+    int letters = 0;
     for (qsizetype at = 0; at < word.size();) {
         qsizetype next = at + 1;
         char32_t character = word[at].unicode();
         if (word[at].isHighSurrogate() && next < word.size() && word[next].isLowSurrogate())
             character = QChar::surrogateToUcs4(word[at], word[next++]);
+        letters += QChar::isLetter(character);
+        lettersTo.push_back(letters);
         const char32_t lower = QChar::toLower(character);
         if (patterns.patterns->utf8) {
             spelled += QString::fromUcs4(&lower, 1).toUtf8();
@@ -150,24 +146,23 @@ std::vector<qsizetype> hyphenPlaces(QStringView word, int language)
     char** replacements = nullptr;
     int* positions = nullptr;
     int* cuts = nullptr;
-    hnj_hyphen_hyphenate2(patterns.patterns.get(), spelled.constData(),
-                          static_cast<int>(spelled.size()), hyphens.data(), nullptr, &replacements,
-                          &positions, &cuts);
+    const bool isParted = hnj_hyphen_hyphenate2(patterns.patterns.get(), spelled.constData(),
+                                                static_cast<int>(spelled.size()), hyphens.data(),
+                                                nullptr, &replacements, &positions, &cuts) == 0;
     // The points come one for each character, a UTF-8 one however many bytes it takes; an odd
-    // one allows a hyphen after it.
+    // one allows a hyphen after it, where a letter ends with the marks and joiners on it.
     const int left = std::max<int>(hyphenMargin, patterns.patterns->lhmin);
     const int right = std::max<int>(hyphenMargin, patterns.patterns->rhmin);
-    const int letters = letterCount(word);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, word.data(), word.size());
     std::vector<qsizetype> places;
-    for (std::size_t index = 0; index + 1 < ends.size(); ++index) {
+    for (std::size_t index = 0; isParted && index + 1 < ends.size(); ++index) {
         // A break that changes the letters around it, as some languages have, is not ours to show.
         if ((hyphens[index] & 1) == 0 || (replacements && replacements[index]))
             continue;
         const qsizetype at = ends[index];
-        if (!isLetterBoundary(word, at))
-            continue;
-        const int before = letterCount(word.first(at));
-        if (before >= left && letters - before >= right)
+        clusters.setPosition(at);
+        const int before = lettersTo[index];
+        if (clusters.isAtBoundary() && before >= left && letters - before >= right)
             places.push_back(at);
     }
     if (replacements) {

@@ -9,10 +9,6 @@ namespace vendaro {
 /// The fewest letters that a hyphen may leave on either side of it.
 inline constexpr int hyphenMargin = 3;
 
-/// Whether a letter, as a reader counts them, ends before `at`: whether `at` is a bound of the
-/// text or of one of its grapheme clusters, a base character with the marks and joiners on it.
-bool isLetterBoundary(QStringView text, qsizetype at);
-
 /// How many letters the text holds: its characters that are letters, so that a vowel sign, a
 /// virama or another mark adds none to the letter that it shapes, and each consonant of a
 /// conjunct counts.
