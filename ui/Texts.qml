@@ -19,16 +19,17 @@ QtObject {
     // starts with a right-to-left mark; a line without them, such as a name alone or a fixed
     // English message, keeps its way. Elsewhere a chat line of Arabic after a name does, and so does
     // a line whose letters are mostly Arabic, as a chat message in Arabic that a Latin word begins.
+    // Most lines have no such letter, and are passed over at once, without a list of their letters.
+    readonly property var rightToLeftLetter: /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/
     readonly property var rightToLeftLetters: /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/g
     readonly property var leftToRightLetters: /[A-Za-z\u00c0-\u024f\u0370-\u052f\u0900-\u0dff]/g
     readonly property var arabicAfterName: /^[^:]+: ?[\u0600-\u06ff]/
     function inReadingOrder(line) {
-        if (line.startsWith("\u200f"))
+        if (line.startsWith("\u200f") || !rightToLeftLetter.test(line))
             return line
         const count = letters => (line.match(letters) || []).length
-        const fromTheRight = shell && shell.readsRightToLeft
-                ? count(rightToLeftLetters) > 0
-                : arabicAfterName.test(line) || count(rightToLeftLetters) > count(leftToRightLetters)
+        const fromTheRight = (shell && shell.readsRightToLeft) || arabicAfterName.test(line)
+                             || count(rightToLeftLetters) > count(leftToRightLetters)
         return fromTheRight ? "\u200f" + line : line
     }
 
