@@ -83,6 +83,12 @@ const ModeKeys& keysOf(gamemode mode)
     return mode == gamemode::VS_COMPUTER_MODE ? computerKeys : localKeys;
 }
 
+/// The keys of the mode of a game played against the computer, or of one passed and played.
+const ModeKeys& keysOfGame(bool isAgainstComputer)
+{
+    return isAgainstComputer ? computerKeys : localKeys;
+}
+
 /// Whether `offers` offer the game of a mode, and the file holds it whole and as they describe it.
 bool isOffered(const SaveFile& file, const Settings& offers, const ModeKeys& keys)
 {
@@ -196,8 +202,8 @@ void SavedGames::waitForFile()
 
 SavedGames::Moment SavedGames::takeMoment() const
 {
-    const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
-    const ModeKeys& otherKeys = record().isVirtualPlayer ? localKeys : computerKeys;
+    const ModeKeys& keys = keysOfGame(record().isVirtualPlayer);
+    const ModeKeys& otherKeys = keysOf(otherMode(keys.mode));
     const bool isOtherSaved = settings().isSet(otherKeys.isSaved);
     // A new game's first save clears out what is left of games that are no longer offered.
     const bool isOnlyGame = !isFileCleared_ && !instance<uiManager>().isResumed() &&
@@ -256,7 +262,7 @@ void SavedGames::keepRoll()
     if (isLeaving_ || !isOffline() || instance<uiManager>().isGameOver() || turnRows_.empty())
         return;
     const GameConroller& turns = instance<GameConroller>();
-    const ModeKeys& keys = record().isVirtualPlayer ? computerKeys : localKeys;
+    const ModeKeys& keys = keysOfGame(record().isVirtualPlayer);
     settings().setString(keys.rollDigest, QString::fromStdString(turnRows_));
     settings().setInt(keys.rollDie, turns.diceSideThrown);
     settings().setInt(keys.rollPresses, turns.diceclickCount);
@@ -361,15 +367,12 @@ bool SavedGames::isEarlierGameKept() const
 bool SavedGames::isOfferedAgain() const
 {
     // A new game withdraws the earlier one of its mode: what the settings offer is this game.
-    return isKept(record().isVirtualPlayer ? gamemode::VS_COMPUTER_MODE : gamemode::LOCAL_MODE);
+    return isKept(keysOfGame(record().isVirtualPlayer).mode);
 }
 
 void SavedGames::giveUp()
 {
-    settings().setInt(
-        keysOf(record().isVirtualPlayer ? gamemode::VS_COMPUTER_MODE : gamemode::LOCAL_MODE)
-            .isSaved,
-        0);
+    settings().setInt(keysOfGame(record().isVirtualPlayer).isSaved, 0);
     settings().flush();
 }
 
