@@ -104,8 +104,7 @@ Text {
             }
         }
         // What fits in no way, a word that its language does not part say, sets its letters closer
-        // where that lets it fit.
-        // And failing that, it condenses its letters where it may.
+        // where that lets it fit, and failing that condenses them where it may.
         const weight = next.bold
         if (!next.fits && next.closer)
             next = next.closer
