@@ -24,13 +24,17 @@ QtObject {
     readonly property var rightToLeftLetters: /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/g
     readonly property var leftToRightLetters: /[A-Za-z\u00c0-\u024f\u0370-\u052f\u0900-\u0dff]/g
     readonly property var arabicAfterName: /^[^:]+: ?[\u0600-\u06ff]/
+    // Captions call this whenever their words change, so it holds no function of its own: one that
+    // read its variables would make a new object at every call.
     function inReadingOrder(line) {
         if (line.startsWith("\u200f") || !rightToLeftLetter.test(line))
             return line
-        const count = letters => (line.match(letters) || []).length
         const fromTheRight = (shell && shell.readsRightToLeft) || arabicAfterName.test(line)
-                             || count(rightToLeftLetters) > count(leftToRightLetters)
+                             || count(rightToLeftLetters, line) > count(leftToRightLetters, line)
         return fromTheRight ? "\u200f" + line : line
+    }
+    function count(letters, line) {
+        return (line.match(letters) || []).length
     }
 
     // A caption's text in lines that fit `width`, and the size it takes: the largest from `largest`

@@ -75,11 +75,16 @@ QtObject {
         return script ? "Noto Sans " + script : ""
     }
 
-    // For a text that is no Label's, the same test as a Label's `script`.
+    // For a text that is no Label's, the same test as a Label's `script`. The patterns are made
+    // once: a pattern written in the function would be a new object at every call, and a caption
+    // calls it whenever its words change.
+    readonly property var gujaratiLetter: /[\u0a80-\u0aff]/
+    readonly property var bengaliLetter: /[\u0980-\u09ff]/
+    readonly property var devanagariLetter: /[\u0900-\u097f]/
     function fontFor(text) {
-        return /[\u0a80-\u0aff]/.test(text) ? "Noto Sans Gujarati"
-             : /[\u0980-\u09ff]/.test(text) ? "Noto Sans Bengali"
-             : /[\u0900-\u097f]/.test(text) ? "Noto Sans Devanagari"
+        return gujaratiLetter.test(text) ? "Noto Sans Gujarati"
+             : bengaliLetter.test(text) ? "Noto Sans Bengali"
+             : devanagariLetter.test(text) ? "Noto Sans Devanagari"
              : fontFamily
     }
 

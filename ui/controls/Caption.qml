@@ -83,18 +83,17 @@ Text {
         const whole = width === implicitWidth && laid.lines === 1 && squeeze === 1
         const request = [words, family, bold, lightens, boldLines, size, floorSize, shrinks,
                          maximumLines, room, box, lineHeight, whole, language, Texts.shell]
-        if (request.every((value, at) => value === laidFor[at]))
+        if (isLaidOutFor(request))
             return
         laidFor = request
-        const fit = (weight, lines = maximumLines) => Texts.fit(words, family, weight, size,
-                                        shrinks ? floorSize : size, room, lines, box, lineHeight)
-        let next = whole ? { text: words, size: size, lines: 1, fits: true } : fit(bold)
+        let next = whole ? { text: words, size: size, lines: 1, fits: true }
+                         : fitWords(bold, maximumLines, room, box)
         next.bold = bold
         if (bold && lightens && (!next.fits || next.lines > boldLines)) {
             // Regular letters on as few lines as bold would take, then on as many as it may.
-            let light = fit(false, Math.min(boldLines, maximumLines))
+            let light = fitWords(false, Math.min(boldLines, maximumLines), room, box)
             if (!light.fits && !next.fits)
-                light = fit(false)
+                light = fitWords(false, maximumLines, room, box)
             // Closer regular letters rather than a line more than bold may take.
             const condensed = light.squeezed && !next.closer && condenses
             if (light.fits || ((!next.fits || next.lines > boldLines) && light.closer)
@@ -120,6 +119,20 @@ Text {
                      bold: laid.bold }
         }
         laid = next
+    }
+
+    // The helpers of layOut are functions of their own, as one inside it that read its variables
+    // would make new objects at each of its calls.
+    function isLaidOutFor(request) {
+        for (let at = 0; at < request.length; ++at) {
+            if (request[at] !== laidFor[at])
+                return false
+        }
+        return true
+    }
+    function fitWords(weight, lines, room, box) {
+        return Texts.fit(words, family, weight, size, shrinks ? floorSize : size, room, lines, box,
+                         lineHeight)
     }
 
     onLayoutInputsChanged: relayout.restart()
