@@ -51,7 +51,7 @@ Text {
     // reached every binding, so that no text is laid out in the family of the one before. The
     // family drawn is the one that the lines were laid out in.
     property var laid: ({ text: words, size: size, lines: 1, fits: true, family: family, bold: bold })
-    // What `laid` was laid out for, in the order that layOut lists it.
+    // What `laid` was laid out for: its inputs, then its room, box and whether it was whole.
     property var laidFor: []
     // The language of the captions, which decides where a word may part.
     readonly property int language: Texts.shell ? Texts.shell.language : 0
@@ -81,8 +81,7 @@ Text {
         const room = width - leftPadding - rightPadding - 2 * widening
         const box = keepsHeight ? height - topPadding - bottomPadding : 0
         const whole = width === implicitWidth && laid.lines === 1 && squeeze === 1
-        const request = [words, family, bold, lightens, boldLines, size, floorSize, shrinks,
-                         maximumLines, room, box, lineHeight, whole, language, Texts.shell]
+        const request = layoutInputs.concat(room, box, whole)
         if (isLaidOutFor(request))
             return
         laidFor = request
