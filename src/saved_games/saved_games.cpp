@@ -366,23 +366,18 @@ bool SavedGames::isEarlierGameKept() const
 
 bool SavedGames::isOfferedAgain() const
 {
-    // A new game withdraws the earlier one of its mode: what the settings offer is this game.
-    return isKept(keysOfGame(record().isVirtualPlayer).mode);
+    // A new game withdraws the earlier one of its mode: what the settings offer is this game. It is
+    // offered only where the settings on the disk offer it, once the writes under way have ended,
+    // and it reads back whole and as they describe it.
+    settings().flush();
+    return isOffered(SaveFile(device(), config()), Settings(settings().storedValues()),
+                     keysOfGame(record().isVirtualPlayer));
 }
 
 void SavedGames::giveUp()
 {
     settings().setInt(keysOfGame(record().isVirtualPlayer).isSaved, 0);
     settings().flush();
-}
-
-bool SavedGames::isKept(gamemode mode) const
-{
-    // Only a game that the settings on the disk offer, once the writes under way have ended, and
-    // that reads back whole and as they describe it.
-    settings().flush();
-    return isOffered(SaveFile(device(), config()), Settings(settings().storedValues()),
-                     keysOf(mode));
 }
 
 GameRecord SavedGames::capture() const

@@ -97,7 +97,6 @@ private:
     void settle(SaveOutcome outcome, Wait wait);
     void settleTurnEnd();
     bool isEarlierGameKept() const;
-    bool isKept(gamemode mode) const;
     SaveWriter& writer();
     GameRecord capture() const;
     void restoreSeats(const GameRecord& game);
