@@ -61,7 +61,8 @@ QtObject {
     // loses the bold weight, so each gets its own family: for the whole screen in its language,
     // and for any text in it, such as a language's own name.
     property int fontLanguage: 0
-    readonly property string fontFamily: familyOfLanguage(fontLanguage)
+    // A script value, not a string, for every caption reads it: see Caption's words.
+    readonly property var fontFamily: familyOfLanguage(fontLanguage)
 
     function familyOfLanguage(language) {
         return language === 1 ? "Noto Sans Devanagari"

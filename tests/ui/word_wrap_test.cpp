@@ -270,7 +270,7 @@ TEST(WordWrap, AWordTooWideEvenWithItsLettersCloserIsCondensedWhereThatLetsItFit
                          widthOf(word, font) * room, 2, 0, 1);
     };
     EXPECT_TRUE(fit(1.01)["fits"].toBool());
-    EXPECT_EQ(fit(1.01)["squeeze"].toDouble(), 1);
+    EXPECT_FALSE(fit(1.01).contains("squeeze"));
     EXPECT_FALSE(fit(1.01).contains("squeezed"));
     EXPECT_TRUE(fit(0.96).contains("closer"));
     EXPECT_FALSE(fit(0.96).contains("squeezed"));

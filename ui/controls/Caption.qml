@@ -11,7 +11,10 @@ Text {
     id: caption
 
     property var model: null
-    property string words: model ? Texts.inReadingOrder(model.text) : ""
+    // The words, and below their family, are held as script values and not as strings: a string
+    // property hands each reader a new script string, and it is strings piling up that set the
+    // script collector off, on whatever press comes next.
+    property var words: model ? Texts.inReadingOrder(model.text) : ""
     property color ink: Theme.white
     property int size: Theme.textBody
     // Whether the text may end in an ellipsis where it cannot fit: only a player's name may, and a
@@ -35,7 +38,7 @@ Text {
     // that the family is ready for its letters; a text that were laid out even once in a family
     // without them would be shaped by fallback. Back to a script without a family of its own, the
     // family follows the text, for the family of the other letters draws these too.
-    property string family: model && model.script !== "" ? Theme.familyOfScript(model.script)
+    property var family: model && model.script !== "" ? Theme.familyOfScript(model.script)
                                                          : Theme.fontFor(words)
     property bool bold: true
     // Whether bold letters may give way to regular ones where, even on the lines that it may take,

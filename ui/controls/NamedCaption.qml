@@ -9,16 +9,17 @@ import Vendaro
 Caption {
     id: caption
 
-    // The words as the label has them, the name among them.
-    readonly property string said: model ? model.text : ""
-    readonly property string name: model ? model.name : ""
+    // The words as the label has them, the name among them. Like the words of any caption, these
+    // are script values and not strings, as they are read over and over.
+    readonly property var said: model ? model.text : ""
+    readonly property var name: model ? model.name : ""
     readonly property bool leads: name !== "" && said.startsWith(name)
     readonly property bool ends: name !== "" && !leads && said.endsWith(name)
     readonly property bool naming: leads || ends
-    readonly property string rest: leads ? said.slice(name.length)
+    readonly property var rest: leads ? said.slice(name.length)
                                  : ends ? said.slice(0, said.length - name.length) : said
     readonly property bool nameStaysWhole: Texts.characters(name) <= 12
-    readonly property string shownName: "\u2068" + shortName.elidedText + "\u2069"
+    readonly property var shownName: "\u2068" + shortName.elidedText + "\u2069"
 
     // What must fit beside each other: the rest of the words and the name, or its first letters.
     readonly property real namingWidth: restAtFull.advanceWidth + nameStart.advanceWidth

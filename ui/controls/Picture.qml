@@ -4,7 +4,8 @@ import Vendaro
 // A sprite, drawn sharp at the size it is given. It mirrors an Image if it is given one.
 Image {
     property var model: null
-    property string sprite: model ? model.sprite : ""
+    // A script value, not a string, as its source reads it at every change: see Caption's words.
+    property var sprite: model ? model.sprite : ""
     property color tint: Theme.tintOf(model, Theme.white)
     property real radius: 0
 

@@ -397,13 +397,18 @@ QVariantMap WordWrap::fit(const QString& text, int language, const QString& fami
                           int largest, int smallest, double width, int maximumLines, double height,
                           double lineHeight)
 {
+    // Each key becomes a new script string whenever a caption reads the map, so the spacing and
+    // the squeeze are there only where letters are set closer or narrower.
     const auto asMap = [](const FittedText& fitted) {
-        return QVariantMap{{"text", fitted.lines.join(u'\n')},
-                           {"size", fitted.size},
-                           {"lines", static_cast<int>(fitted.lines.size())},
-                           {"fits", fitted.fits},
-                           {"spacing", fitted.spacing},
-                           {"squeeze", fitted.squeeze}};
+        QVariantMap map{{"text", fitted.lines.join(u'\n')},
+                        {"size", fitted.size},
+                        {"lines", static_cast<int>(fitted.lines.size())},
+                        {"fits", fitted.fits}};
+        if (fitted.spacing != 0)
+            map.insert("spacing", fitted.spacing);
+        if (fitted.squeeze != 1)
+            map.insert("squeeze", fitted.squeeze);
+        return map;
     };
     if (width <= 0 || text.isEmpty())
         return {{"text", text}, {"size", largest}, {"lines", 1}, {"fits", true}};
