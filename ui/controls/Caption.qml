@@ -39,7 +39,7 @@ Text {
     // without them would be shaped by fallback. Back to a script without a family of its own, the
     // family follows the text, for the family of the other letters draws these too.
     property var family: model && model.script !== "" ? Theme.familyOfScript(model.script)
-                                                         : Theme.fontFor(words)
+                                                      : Theme.fontFor(words)
     property bool bold: true
     // Whether bold letters may give way to regular ones where, even on the lines that it may take,
     // the text cannot fit in bold at its smallest size: a single word too short to part with a

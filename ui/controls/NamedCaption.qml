@@ -17,7 +17,7 @@ Caption {
     readonly property bool ends: name !== "" && !leads && said.endsWith(name)
     readonly property bool naming: leads || ends
     readonly property var rest: leads ? said.slice(name.length)
-                                 : ends ? said.slice(0, said.length - name.length) : said
+                              : ends ? said.slice(0, said.length - name.length) : said
     readonly property bool nameStaysWhole: Texts.characters(name) <= 12
     readonly property var shownName: "\u2068" + shortName.elidedText + "\u2069"
 

@@ -397,8 +397,8 @@ QVariantMap WordWrap::fit(const QString& text, int language, const QString& fami
                           int largest, int smallest, double width, int maximumLines, double height,
                           double lineHeight)
 {
-    // Each key becomes a new script string whenever a caption reads the map, so the spacing and
-    // the squeeze are there only where letters are set closer or narrower.
+    // Each key becomes a new script string whenever the map is handed to a script, so the spacing
+    // and the squeeze are there only where letters are set closer or narrower.
     const auto asMap = [](const FittedText& fitted) {
         QVariantMap map{{"text", fitted.lines.join(u'\n')},
                         {"size", fitted.size},
