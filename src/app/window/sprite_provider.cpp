@@ -9,6 +9,12 @@
 namespace vendaro {
 namespace {
 
+// A picture that takes a new tint, a die in its player's colour say, is drawn by the main loop, so
+// that it does not blink while it waits. Its sprite drawn before, untinted, is then kept, and only
+// tinted: drawing it again costs about a millisecond. Large pictures are drawn once and not kept.
+constexpr int keptSide = 128;
+constexpr int keptKibibytes = 512;
+
 QImage blank(QSize size)
 {
     QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
@@ -85,13 +91,35 @@ QImage renderSprite(const QString& sprite, QSize box)
     return {};
 }
 
+SpriteProvider::SpriteProvider() : QQuickImageProvider(Image), drawn_(keptKibibytes) {}
+
+QImage SpriteProvider::drawn(const QString& sprite, QSize box)
+{
+    // A downloaded picture is its own long address, and is only decoded.
+    if (sprite.startsWith("data:"))
+        return renderSprite(sprite, box);
+    const QString key =
+        QString::number(box.width()) + 'x' + QString::number(box.height()) + ' ' + sprite;
+    {
+        const QMutexLocker lock(&mutex_);
+        if (const QImage* kept = drawn_.object(key))
+            return *kept;
+    }
+    QImage image = renderSprite(sprite, box);
+    if (!image.isNull() && image.width() <= keptSide && image.height() <= keptSide) {
+        const QMutexLocker lock(&mutex_);
+        drawn_.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() >> 10));
+    }
+    return image;
+}
+
 QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const int radius = id.section('/', 0, 0).toInt();
     const QColor tint('#' + id.section('/', 1, 1));
     const QString sprite = QUrl::fromPercentEncoding(id.section('/', 2).toUtf8());
 
-    QImage image = renderSprite(sprite, requestedSize.expandedTo({1, 1}));
+    QImage image = drawn(sprite, requestedSize.expandedTo({1, 1}));
     if (image.isNull()) // other players may name pictures that this version does not have
         image = blank({1, 1});
     if (tint.isValid() && tint != Qt::white)

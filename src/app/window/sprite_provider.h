@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCache>
+#include <QMutex>
 #include <QQuickImageProvider>
 
 namespace vendaro {
@@ -12,9 +14,17 @@ QImage renderSprite(const QString& sprite, QSize box);
 /// are painted in, because the software renderer has no shader effects.
 class SpriteProvider : public QQuickImageProvider {
 public:
-    SpriteProvider() : QQuickImageProvider(Image) {}
+    SpriteProvider();
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    /// The sprite drawn at `box`, before its tint and corners, drawn once for each size while it
+    /// is small.
+    QImage drawn(const QString& sprite, QSize box);
+
+    QMutex mutex_; // the provider is asked on the main thread and on the picture reader's
+    QCache<QString, QImage> drawn_;
 };
 
 } // namespace vendaro
