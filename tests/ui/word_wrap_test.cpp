@@ -358,5 +358,18 @@ TEST(WordWrap, ATextTakesTheLargestSizeAtWhichItFitsItsLines)
               2);
 }
 
+TEST(WordWrap, ALineBreakOfTheTextsOwnIsKeptInABoxWideEnoughForTheWholeText)
+{
+    const int english = LanguageManager::ENGLISH;
+    for (const QString& text : {u"Roll\nagain"_qs, u"Roll\u2028again"_qs}) {
+        SCOPED_TRACE(text.toStdString());
+        const FittedText fitted =
+            fitText(text, english, boldFont("Noto Sans", 20), 20, 14, 1000, 3);
+        EXPECT_TRUE(fitted.fits);
+        EXPECT_EQ(fitted.lines, (QStringList{"Roll", "again"}));
+        EXPECT_EQ(fitted.size, 20);
+    }
+}
+
 } // namespace
 } // namespace vendaro

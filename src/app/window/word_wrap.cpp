@@ -153,6 +153,13 @@ bool endsInLineBreak(QStringView piece)
     return !piece.isEmpty() && (piece.back() == u'\n' || piece.back() == QChar::LineSeparator);
 }
 
+/// Whether a line must end after the character, as Unicode's line breaking rules say.
+bool isMandatoryBreak(QChar character)
+{
+    constexpr std::u16string_view breaks = u"\n\v\f\r\u0085\u2028\u2029";
+    return breaks.find(character.unicode()) != std::u16string_view::npos;
+}
+
 /// Where a hyphen may part a word that has letters in [start, end), as the patterns of its
 /// language part it, on a line that starts at `start` and is `width` wide: the furthest such place
 /// that keeps the line within the width, or `start` where there is none.
@@ -307,17 +314,6 @@ FittedText fitText(const QString& text, int language, QFont font, int largest, i
         FittedText fitted;
         double height = 0;
     };
-    std::vector<std::optional<AtSize>> laid(static_cast<std::size_t>(largest - smallest + 1));
-    const auto at = [&](int size) -> const AtSize& {
-        std::optional<AtSize>& slot = laid[static_cast<std::size_t>(largest - size)];
-        if (!slot) {
-            font.setPixelSize(size);
-            FittedText fitted = breakLines(text, language, font, width);
-            const double tall = heightOf(fitted.lines, font, lineHeight);
-            slot = AtSize{std::move(fitted), tall};
-        }
-        return *slot;
-    };
     // A line's width grows in step with its size, so the sizes at which the text is too wide for
     // one line are known from its width at the largest, and are passed over without being laid
     // out: each new size of a font costs a look-up of its own. A little is left for rounding.
@@ -329,6 +325,28 @@ FittedText fitText(const QString& text, int language, QFont font, int largest, i
             wholeWidth = widthOf(text, font);
         }
         return *wholeWidth * size / largest > width * rounding + 1;
+    };
+    // A text that fits whole on one line is that line, and the width of each of its beginnings is
+    // not asked for.
+    const bool mayTakeOneLine = std::none_of(text.cbegin(), text.cend(), isMandatoryBreak);
+    const auto fitsWhole = [&](int size) {
+        if (!mayTakeOneLine || tooWideForOneLine(size))
+            return false;
+        font.setPixelSize(size);
+        return (size == largest ? *wholeWidth : widthOf(text, font)) <= width;
+    };
+    std::vector<std::optional<AtSize>> laid(static_cast<std::size_t>(largest - smallest + 1));
+    const auto at = [&](int size) -> const AtSize& {
+        std::optional<AtSize>& slot = laid[static_cast<std::size_t>(largest - size)];
+        if (!slot) {
+            const bool whole = fitsWhole(size);
+            font.setPixelSize(size);
+            FittedText fitted =
+                whole ? FittedText{{text}, size, true} : breakLines(text, language, font, width);
+            const double tall = heightOf(fitted.lines, font, lineHeight);
+            slot = AtSize{std::move(fitted), tall};
+        }
+        return *slot;
     };
     for (int lines = 1; lines <= std::max(1, maximumLines); ++lines) {
         for (int size = largest; size >= smallest; --size) {
