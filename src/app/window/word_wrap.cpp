@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace vendaro {
@@ -328,7 +329,7 @@ FittedText fitText(const QString& text, int language, QFont font, int largest, i
     };
     // A text that fits whole on one line is that line, and the width of each of its beginnings is
     // not asked for.
-    const bool mayTakeOneLine = std::none_of(text.cbegin(), text.cend(), isMandatoryBreak);
+    const bool mayTakeOneLine = std::ranges::none_of(text, isMandatoryBreak);
     const auto fitsWhole = [&](int size) {
         if (!mayTakeOneLine || tooWideForOneLine(size))
             return false;
