@@ -109,6 +109,11 @@ int letterCount(QStringView text)
         characters, [](uint character) { return QChar::isLetter(character); }));
 }
 
+void readPatterns()
+{
+    dictionary(Patterns::english);
+}
+
 std::vector<qsizetype> hyphenPlaces(QStringView word, int language)
 {
     const std::optional<Patterns> kind = patternsFor(scriptOf(word), language);

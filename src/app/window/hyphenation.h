@@ -20,7 +20,13 @@ int letterCount(QStringView text);
 /// the word picks the patterns: a Latin word those of the language where it is written in Latin
 /// letters and English ones elsewhere, a Cyrillic word Russian ones, an Indic one those of its
 /// script. A word in any other script, Arabic for one, is never parted, and nor is one that the
-/// patterns do not part. The patterns are read once, on first use.
+/// patterns do not part. The patterns are read once, on first use, unless `readPatterns` has read
+/// them.
 std::vector<qsizetype> hyphenPlaces(QStringView word, int language);
+
+/// Reads every file of patterns that `hyphenPlaces` may need, once for the whole run: some 50 ms,
+/// which a thread of its own can take from the main loop. `hyphenPlaces` waits for a read under
+/// way.
+void readPatterns();
 
 } // namespace vendaro

@@ -412,6 +412,14 @@ FittedText fitSqueezed(const QString& text, int language, QFont font, int smalle
     return fitted;
 }
 
+WordWrap::WordWrap(QObject* parent)
+    : QObject(parent),
+      // The hyphenation patterns are read while the first screens are built, so that the first
+      // word to part does not hold the main loop; a caption that parts one before then waits.
+      patternsRead_(std::async(std::launch::async, readPatterns))
+{
+}
+
 QVariantMap WordWrap::fit(const QString& text, int language, const QString& family, bool bold,
                           int largest, int smallest, double width, int maximumLines, double height,
                           double lineHeight)

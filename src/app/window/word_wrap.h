@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <future>
+
 namespace vendaro {
 
 /// A text set in lines that fit a width, and the size that it takes.
@@ -61,7 +63,7 @@ class WordWrap : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit WordWrap(QObject* parent = nullptr);
 
     /// `{text, size, lines, fits}`: the lines joined by line breaks, as `fitText` sets them in
     /// the family and weight given, for a text in `language`. A width of nothing yet leaves the
@@ -103,6 +105,7 @@ private:
 
     QCache<Request, QVariantMap> laid_{kept};
     int layouts_ = 0;
+    std::future<void> patternsRead_; // the hyphenation patterns, read on a thread of their own
 };
 
 } // namespace vendaro
