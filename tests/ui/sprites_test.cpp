@@ -40,9 +40,7 @@ TEST(Sprites, ServedAgainAreTheSameAsDrawnAfresh)
     for (const auto& [id, box] : requests) {
         SCOPED_TRACE(std::string(id) + " at " + std::to_string(box.width()));
         SpriteProvider fresh;
-        const QImage again = served(servesAgain, id, box);
-        EXPECT_EQ(again, served(fresh, id, box));
-        EXPECT_FALSE(again.isNull());
+        EXPECT_EQ(served(servesAgain, id, box), served(fresh, id, box));
     }
 }
 

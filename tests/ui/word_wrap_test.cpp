@@ -371,5 +371,13 @@ TEST(WordWrap, ALineBreakOfTheTextsOwnIsKeptInABoxWideEnoughForTheWholeText)
     }
 }
 
+TEST(WordWrap, AnEmptyTextTakesNoLine)
+{
+    const FittedText fitted =
+        fitText("", LanguageManager::ENGLISH, boldFont("Noto Sans", 20), 20, 14, 100, 2, 1);
+    EXPECT_TRUE(fitted.lines.isEmpty());
+    EXPECT_TRUE(fitted.fits);
+}
+
 } // namespace
 } // namespace vendaro

@@ -6,12 +6,14 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace vendaro {
 namespace {
 
 // A picture that takes a new tint, a die in its player's colour say, is drawn by the main loop, so
 // that it does not blink while it waits. Its sprite drawn before, untinted, is then kept, and only
-// tinted: drawing it again costs about a millisecond. Large pictures are drawn once and not kept.
+// tinted: drawing it again costs about a millisecond. Large pictures are not kept.
 constexpr int keptSide = 128;
 constexpr int keptKibibytes = 512;
 

@@ -19,8 +19,8 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
-    /// The sprite drawn at `box`, before its tint and corners, drawn once for each size while it
-    /// is small.
+    /// The sprite drawn at `box`, before its tint and corners, kept for each size while it is
+    /// small.
     QImage drawn(const QString& sprite, QSize box);
 
     QMutex mutex_; // the provider is asked on the main thread and on the picture reader's

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace vendaro {
@@ -149,16 +148,15 @@ std::vector<qsizetype> breakPlaces(const QString& text)
     return places;
 }
 
-bool endsInLineBreak(QStringView piece)
+/// Whether a line ends after the character wherever the text is laid out.
+bool isLineBreak(QChar character)
 {
-    return !piece.isEmpty() && (piece.back() == u'\n' || piece.back() == QChar::LineSeparator);
+    return character == u'\n' || character == QChar::LineSeparator;
 }
 
-/// Whether a line must end after the character, as Unicode's line breaking rules say.
-bool isMandatoryBreak(QChar character)
+bool endsInLineBreak(QStringView piece)
 {
-    constexpr std::u16string_view breaks = u"\n\v\f\r\u0085\u2028\u2029";
-    return breaks.find(character.unicode()) != std::u16string_view::npos;
+    return !piece.isEmpty() && isLineBreak(piece.back());
 }
 
 /// Where a hyphen may part a word that has letters in [start, end), as the patterns of its
@@ -327,9 +325,9 @@ FittedText fitText(const QString& text, int language, QFont font, int largest, i
         }
         return *wholeWidth * size / largest > width * rounding + 1;
     };
-    // A text that fits whole on one line is that line, and the width of each of its beginnings is
-    // not asked for.
-    const bool mayTakeOneLine = std::ranges::none_of(text, isMandatoryBreak);
+    // A text without a line break of its own that fits whole on one line is that line, as
+    // `breakLines` would make it, and the width of each of its beginnings is not asked for.
+    const bool mayTakeOneLine = !text.isEmpty() && std::ranges::none_of(text, isLineBreak);
     const auto fitsWhole = [&](int size) {
         if (!mayTakeOneLine || tooWideForOneLine(size))
             return false;
