@@ -9,6 +9,7 @@ Rectangle {
 
     required property var board
     readonly property int onTurn: board.seats.items.findIndex(seat => seat.onTurn)
+    readonly property int pawnSize: 46
 
     width: Math.min(396, measured.implicitWidth + 104)
     height: 60
@@ -18,8 +19,22 @@ Rectangle {
     Picture {
         x: 16
         y: 7
-        width: 46
+        width: line.pawnSize
         sprite: line.onTurn < 0 ? "" : line.board.tokens.items[line.onTurn].sprite
+    }
+
+    // Every seat's pawn is drawn once, on the picture reader's thread, while the board is built,
+    // and kept: the line above then takes the next one at a turn's end without drawing it there.
+    Repeater {
+        model: line.board.tokens.items
+
+        Picture {
+            required property var modelData
+
+            visible: false
+            width: line.pawnSize
+            sprite: modelData.sprite
+        }
     }
 
     NamedCaption {
