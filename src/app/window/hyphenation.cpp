@@ -111,6 +111,7 @@ int letterCount(QStringView text)
 
 void readPatterns()
 {
+    // The first use of any kind reads the files of every kind.
     dictionary(Patterns::english);
 }
 
